@@ -1,0 +1,50 @@
+#include "intervalrules.h"
+
+#include "platform/integerconversion.h"
+#include "platform/runtimeerror.h"
+
+namespace sorvex {
+
+namespace {
+
+std::optional<qint16> wholeNumber(const QString &text)
+{
+    try {
+        const qint16 value = textToInt16(text);
+        if (value < 0)
+            return std::nullopt;
+        return value;
+    } catch (const RuntimeError &) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<IntervalReading> readReelInterval(const QString &text)
+{
+    constexpr qint16 standardInterval = 100;
+    const IntervalReading standard{standardInterval, QStringLiteral("100")};
+    if (text.isEmpty())
+        return standard;
+    const std::optional<qint16> value = wholeNumber(text);
+    if (!value)
+        return std::nullopt;
+    if (*value == 0)
+        return standard;
+    return IntervalReading{*value, text};
+}
+
+std::optional<IntervalReading> readSequencerInterval(const QString &text)
+{
+    if (text == QLatin1String("0"))
+        return IntervalReading{950, QStringLiteral("950")};
+    if (text.isEmpty())
+        return IntervalReading{900, QStringLiteral("900")};
+    const std::optional<qint16> value = wholeNumber(text);
+    if (!value)
+        return std::nullopt;
+    return IntervalReading{*value, text};
+}
+
+} // namespace sorvex
