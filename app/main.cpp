@@ -1,6 +1,6 @@
-#include "app/programstart.h"
 #include "assets/programicon.h"
 #include "platform/formfont.h"
+#include "programstart.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -3,10 +3,10 @@
 #include "form4.h"
 
 #include "help/helpwindows.h"
-#include "platform/runtimeerror.h"
+#include "platform/core/runtimeerror.h"
 #include "platform/untrappederror.h"
 #include "reels/riru.h"
-#include "study/studylauncher.h"
+#include "studytools.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -63,7 +63,7 @@ Riru *ProgramStart::createRiru()
     centreOnScreen(window.get());
     connect(window.get(), &Riru::endRequested, qApp, &QCoreApplication::quit);
     connectHelpButtons(window.get());
-    installStudyLauncher(window.get());
+    installStudyTools(window.get());
     emit riruLoaded(window.get());
     return window.release();
 }

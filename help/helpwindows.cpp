@@ -1,8 +1,8 @@
 #include "helpwindows.h"
 
-#include "help/fkaisetu.h"
-#include "help/fsousa.h"
-#include "help/readme.h"
+#include "fkaisetu.h"
+#include "fsousa.h"
+#include "readme.h"
 
 namespace sorvex {
 

@@ -1,8 +1,8 @@
 #include "manualfile.h"
 
-#include "help/shiftjis.h"
+#include "platform/core/linereader.h"
 #include "platform/datafolders.h"
-#include "platform/linereader.h"
+#include "shiftjis.h"
 
 #include <QFile>
 #include <QFileInfo>

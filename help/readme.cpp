@@ -1,6 +1,6 @@
 #include "readme.h"
 
-#include "help/manualfile.h"
+#include "manualfile.h"
 #include "platform/formbutton.h"
 #include "platform/formcontrols.h"
 #include "platform/formfont.h"

@@ -1,7 +1,7 @@
 #include "intervalrules.h"
 
-#include "platform/integerconversion.h"
-#include "platform/runtimeerror.h"
+#include "platform/core/integerconversion.h"
+#include "platform/core/runtimeerror.h"
 
 namespace sorvex {
 

@@ -3,6 +3,7 @@
 #include "intervalrules.h"
 
 #include "judge/messagecatalogue.h"
+#include "judge/subtables.h"
 
 #include <optional>
 
@@ -45,11 +46,6 @@ ReelMachine::ReelMachine(QObject *parent)
 
 ReelMachine::~ReelMachine() = default;
 
-const ReelModel &ReelMachine::reel(int reel) const
-{
-    return m_reels.at(reel - 1);
-}
-
 double ReelMachine::pictureTop(int reel) const
 {
     return m_pictureTops.at(reel - 1);
@@ -61,16 +57,6 @@ StopPattern ReelMachine::shownPattern() const
             ReelModel::readBack(m_pictureTops[2])};
 }
 
-bool ReelMachine::isEnabled(MachineControl control) const
-{
-    return m_enabled[static_cast<int>(control)];
-}
-
-int ReelMachine::timerInterval(int timer) const
-{
-    return m_timers.at(timer - 1).interval;
-}
-
 bool ReelMachine::isTimerEnabled(int timer) const
 {
     return m_timers.at(timer - 1).enabled;
@@ -79,11 +65,6 @@ bool ReelMachine::isTimerEnabled(int timer) const
 QString ReelMachine::boxText(IntervalBox box) const
 {
     return m_boxTexts[boxIndex(box)];
-}
-
-qint16 ReelMachine::stopped(int reel) const
-{
-    return m_stopped.at(reel - 1);
 }
 
 void ReelMachine::setEnabled(std::initializer_list<MachineControl> controls, bool enabled)
@@ -186,6 +167,7 @@ void ReelMachine::stepDown(int reel)
 void ReelMachine::moveReel(int index, qint16 offset)
 {
     m_pictureTops[index] = offset;
+    m_movedSinceJudgement = true;
     emit reelMoved(index + 1, offset);
 }
 
@@ -267,7 +249,7 @@ QString ReelMachine::moveRefusal() const
     return QString();
 }
 
-bool ReelMachine::moveTo(const StopPattern &target)
+bool ReelMachine::moveTo(const StopPattern &target, JudgementCause cause)
 {
     const int targets[] = {target.t1, target.t2, target.t3};
     for (int index : targets) {
@@ -281,10 +263,15 @@ bool ReelMachine::moveTo(const StopPattern &target)
         // round the 21 stops; 21 is odd, so one way is always shorter.
         const int ups = wrapTopRowIndex(targets[i] - m_reels[i].topRowIndex() + 1) - 1;
         const int downs = (stopCount - ups) % stopCount;
-        for (int step = 0; step < std::min(ups, downs); ++step)
-            moveReel(i, ups < downs ? m_reels[i].stepUp() : m_reels[i].stepDown());
+        const int steps = std::min(ups, downs);
+        if (steps == 0)
+            continue;
+        qint16 offset = 0;
+        for (int step = 0; step < steps; ++step)
+            offset = ups < downs ? m_reels[i].stepUp() : m_reels[i].stepDown();
+        moveReel(i, offset);
     }
-    showResultSetting(JudgementCause::Jump);
+    showResultSetting(cause);
     return true;
 }
 
@@ -304,33 +291,55 @@ void ReelMachine::yaku()
     m_tamaya = subTable->tamaya;
 }
 
+MessageCode ReelMachine::judgedCode() const
+{
+    return cellCode(m_r1jyoudan, m_r2jyoudan, m_r3jyoudan);
+}
+
 void ReelMachine::showResultSwitching(JudgementCause cause)
 {
     yaku();
-    if (m_tamaya == winMarkText)
-        setLamp(true);
-    emit judgementShown(m_yakumei);
-    emit judged({m_r1jyoudan, m_r2jyoudan, m_r3jyoudan}, cause);
+    if (isWin(judgedCode()))
+        m_lampLit = true;
+    emitJudgement(cause);
 }
 
 void ReelMachine::showResultSetting(JudgementCause cause)
 {
     yaku();
-    setLamp(m_tamaya == winMarkText);
-    emit judgementShown(m_yakumei);
-    emit judged({m_r1jyoudan, m_r2jyoudan, m_r3jyoudan}, cause);
+    m_lampLit = isWin(judgedCode());
+    emitJudgement(cause);
+}
+
+bool ReelMachine::reelsAtRest() const
+{
+    for (int timer = 1; timer <= reelCount; ++timer) {
+        if (m_timers[timer - 1].enabled)
+            return false;
+    }
+    return true;
+}
+
+void ReelMachine::emitJudgement(JudgementCause cause)
+{
+    JudgementEvent event;
+    event.time = m_clock();
+    event.pattern = {m_r1jyoudan, m_r2jyoudan, m_r3jyoudan};
+    event.code = judgedCode();
+    event.text = m_yakumei;
+    event.lampLit = m_lampLit;
+    event.cause = cause;
+    if (cause == JudgementCause::Spin)
+        event.stopOrder = m_stopOrder;
+    event.isNewRest = reelsAtRest() && (cause != JudgementCause::AutoMode || m_movedSinceJudgement);
+    m_movedSinceJudgement = false;
+    emit judged(event);
 }
 
 void ReelMachine::clearResult()
 {
+    m_lampLit = false;
     emit judgementCleared();
-    setLamp(false);
-}
-
-void ReelMachine::setLamp(bool lit)
-{
-    m_lampLit = lit;
-    emit lampChanged(lit);
 }
 
 } // namespace sorvex

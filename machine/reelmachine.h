@@ -1,5 +1,6 @@
 #pragma once
 
+#include "judgementevent.h"
 #include "reelmodel.h"
 #include "stoppattern.h"
 
@@ -10,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 
 namespace sorvex {
@@ -37,14 +39,6 @@ inline constexpr int machineControlCount = 13;
 enum class IntervalBox : quint8 {
     ReelSpeed, // Text1
     Sequencer, // Text3
-};
-
-// What brought a judgement to the display.
-enum class JudgementCause : quint8 {
-    Spin,     // the third stop of a manual spin
-    Step,     // a ▲ or ▼ button
-    AutoMode, // the sequencer's judging steps
-    Jump,     // moveTo()
 };
 
 // The reel machine of the main window: three reels, their four timers, the
@@ -104,47 +98,35 @@ public:
     // user; empty at rest.
     QString moveRefusal() const;
     // Brings the reels to the pattern by the ▲ and ▼ rules, each reel the
-    // shorter way round, then judges and shows it as a step does. Only at
-    // rest; otherwise, or for an index outside 1..21, nothing changes and
-    // the result is false.
-    bool moveTo(const StopPattern &target);
+    // shorter way round, then judges and shows it as a step does, for the
+    // cause given (a move of the study window, a quiz question, ...). Each
+    // reel is moved in one go, so a view sees it move once. Only at rest;
+    // otherwise, or for an index outside 1..21, nothing changes and the
+    // result is false.
+    bool moveTo(const StopPattern &target, JudgementCause cause = JudgementCause::Jump);
 
-    const ReelModel &reel(int reel) const;
     // Where the reel's strip picture stands, in twips: what gets judged.
     double pictureTop(int reel) const;
     // The pattern the reels show now.
     StopPattern shownPattern() const;
 
-    bool isEnabled(MachineControl control) const;
-    int timerInterval(int timer) const;
     bool isTimerEnabled(int timer) const;
     // The box's text as the machine last read or wrote it.
     QString boxText(IntervalBox box) const;
     bool isLampLit() const { return m_lampLit; }
 
-    qint16 timint() const { return m_timint; }
-    qint16 timgoukei() const { return m_timgoukei; }
-    qint16 stopped(int reel) const;
-    qint16 autostep() const { return m_autostep; }
-    // The reels (1..3) in the order they were stopped in the latest manual
-    // spin, as far as it has got; empty before the first spin.
-    const QList<int> &stopOrder() const { return m_stopOrder; }
-    qint16 r1jyoudan() const { return m_r1jyoudan; }
-    qint16 r2jyoudan() const { return m_r2jyoudan; }
-    qint16 r3jyoudan() const { return m_r3jyoudan; }
-    const QString &yakumei() const { return m_yakumei; }
-    const QString &tamaya() const { return m_tamaya; }
-    const JudgementObjects &subTables() const { return m_subTables; }
+    // Where a judgement's time comes from; the system clock unless a test
+    // sets another.
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
 signals:
     void reelMoved(int reel, double pictureTop);
-    // The judgement label is to show this text.
-    void judgementShown(const QString &yakumei);
-    // The judgement label is to be emptied.
+    // Every judgement, once the machine's own state (lamp included) has
+    // been set: the display, the record and every other listener read
+    // this one value.
+    void judged(const sorvex::JudgementEvent &event);
+    // The judgement label is to be emptied and the lamp put out.
     void judgementCleared();
-    void lampChanged(bool lit);
-    // Emitted after the display has been updated with a new judgement.
-    void judged(const sorvex::StopPattern &pattern, sorvex::JudgementCause cause);
     void controlEnabledChanged(sorvex::MachineControl control, bool enabled);
     void focusRequested(sorvex::MachineControl control);
     void timerIntervalChanged(int timer, int milliseconds);
@@ -155,6 +137,10 @@ signals:
     void intervalRejected(sorvex::IntervalBox box);
 
 private:
+    // Reads what only tests need: the counters and fields behind the
+    // display (tests/support).
+    friend class ReelMachineInspector;
+
     struct TimerState
     {
         int interval;
@@ -162,10 +148,12 @@ private:
     };
 
     void yaku();
+    MessageCode judgedCode() const;
     void showResultSwitching(JudgementCause cause);
     void showResultSetting(JudgementCause cause);
+    void emitJudgement(JudgementCause cause);
+    bool reelsAtRest() const;
     void clearResult();
-    void setLamp(bool lit);
     void moveReel(int index, qint16 offset);
     void setEnabled(std::initializer_list<MachineControl> controls, bool enabled);
     void setTimerInterval(int timer, int milliseconds);
@@ -195,7 +183,13 @@ private:
     // What each box held when it was last read successfully.
     std::array<QString, 2> m_lastValidBoxTexts;
     bool m_lampLit = false;
+    // The reels (1..3) in the order they were stopped in the latest manual
+    // spin, as far as it has got.
     QList<int> m_stopOrder;
+    // A reel has moved since the last judgement: the auto mode's second
+    // judgement of a cycle finds nothing new.
+    bool m_movedSinceJudgement = true;
+    std::function<QDateTime()> m_clock = &QDateTime::currentDateTimeUtc;
 };
 
 } // namespace sorvex

@@ -1,6 +1,6 @@
 #include "reelmodel.h"
 
-#include "platform/integerconversion.h"
+#include "platform/core/integerconversion.h"
 
 namespace sorvex {
 

@@ -7,8 +7,10 @@ class QWidget;
 namespace sorvex {
 
 // Tells a listening screen reader that a widget's name, description or
-// text has changed, so that it reads the new one. Qt of this age changes
-// them without saying so.
+// text has changed, so that it reads the new one: for what an accessible
+// interface of ours reports, which Qt cannot know has changed. (Qt itself
+// announces every setAccessibleName and setAccessibleDescription, and a
+// plain label's every new text.)
 void announceAccessibleChange(QWidget *widget, QAccessible::Event change);
 
 } // namespace sorvex

@@ -51,7 +51,7 @@ void wrapParagraph(const QString &paragraph, const QFontMetrics &metrics, int wi
         if (fits(start, size))
             return size;
         qsizetype fitting = start + 1; // end of the longest run known to fit
-        qsizetype overflowing = size; // end of the shortest run known not to
+        qsizetype overflowing = size;  // end of the shortest run known not to
         while (overflowing - fitting > 1) {
             const qsizetype middle = fitting + (overflowing - fitting) / 2;
             (fits(start, middle) ? fitting : overflowing) = middle;

@@ -1,7 +1,7 @@
 #include "picturefile.h"
 
 #include "datafolders.h"
-#include "runtimeerror.h"
+#include "platform/core/runtimeerror.h"
 
 #include <QBuffer>
 #include <QDir>

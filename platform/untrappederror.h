@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtimeerror.h"
+#include "platform/core/runtimeerror.h"
 
 class QWidget;
 

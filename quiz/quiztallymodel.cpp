@@ -6,7 +6,7 @@ QuizTallyModel::QuizTallyModel(QObject *parent)
     : QAbstractTableModel(parent)
 {}
 
-void QuizTallyModel::setTallies(const std::map<MessageCode, QuizTally> &tallies)
+void QuizTallyModel::setTallies(const std::map<MessageCode, AnswerTally> &tallies)
 {
     beginResetModel();
     m_rows.assign(tallies.begin(), tallies.end());

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "quizsession.h"
+#include "judge/messagecode.h"
+#include "record/answertally.h"
 
 #include <QAbstractTableModel>
 
@@ -19,7 +20,7 @@ public:
 
     explicit QuizTallyModel(QObject *parent = nullptr);
 
-    void setTallies(const std::map<MessageCode, QuizTally> &tallies);
+    void setTallies(const std::map<MessageCode, AnswerTally> &tallies);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -27,7 +28,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    std::vector<std::pair<MessageCode, QuizTally>> m_rows;
+    std::vector<std::pair<MessageCode, AnswerTally>> m_rows;
 };
 
 } // namespace sorvex

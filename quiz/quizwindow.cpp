@@ -2,11 +2,12 @@
 
 #include "quiztallymodel.h"
 
+#include "coordinator/reelcoordinator.h"
 #include "judge/messagecatalogue.h"
-#include "judge/subtables.h"
-#include "platform/accessibleannouncement.h"
+#include "machine/patternindex.h"
 #include "platform/formfont.h"
-#include "reels/riru.h"
+#include "platform/spokenlabel.h"
+#include "record/studyprogress.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -38,9 +39,8 @@ constexpr FamilyChoice familyChoices[] = {
         {u"N はずれ (4)", Qt::Key_4},
 };
 
-QString patternText(const StopPattern &pattern)
+QString patternText(const StopPattern &pattern, MessageCode code)
 {
-    const MessageCode code = cellCode(pattern.t1, pattern.t2, pattern.t3);
     return QStringLiteral("%1-%2-%3　%4　%5")
             .arg(pattern.t1)
             .arg(pattern.t2)
@@ -57,28 +57,26 @@ void addKey(QWidget *window, Qt::Key key, QPushButton *button)
 
 } // namespace
 
-QuizWindow::QuizWindow(Riru *riru, QWidget *parent)
+QuizWindow::QuizWindow(ReelCoordinator &coordinator, const StudyProgress &record, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_riru(riru)
+    , m_coordinator(coordinator)
+    , m_record(record)
 {
     setObjectName(QStringLiteral("quiz"));
     setWindowTitle(QStringLiteral("リーチ目クイズ"));
     setFont(formFont(10.5, false));
     buildDesign();
 
-    const ReelMachine &machine = m_riru->machine();
-    connect(&machine, &ReelMachine::timerEnabledChanged, this, &QuizWindow::updateAvailability);
-    connect(&machine, &ReelMachine::judged, this, [this](const StopPattern &, JudgementCause cause) {
-        // Moving the reels by hand makes the open question another pattern.
-        if (cause != JudgementCause::Jump && m_session->currentQuestion())
-            abandonQuestion(QStringLiteral("リールが動いたので、この問題は取り消しました。"));
-    });
+    connect(&m_coordinator, &ReelCoordinator::moveRefusalChanged, this, &QuizWindow::updateAvailability);
+    connect(&m_coordinator, &ReelCoordinator::questionWithdrawn, this, &QuizWindow::questionWithdrawn);
+    connect(&m_record, &StudyProgress::quizTalliesChanged, this, &QuizWindow::showTallies);
+    showTallies();
     restart();
 }
 
-// Not a word to the main window here: the quiz goes when the main window
+// Not a word to the coordinator here: the quiz goes when the main window
 // itself is being destroyed, and a quiz closed by the user has already
-// given the judgement back when it was hidden.
+// withdrawn its question when it was hidden.
 QuizWindow::~QuizWindow() = default;
 
 void QuizWindow::buildDesign()
@@ -119,6 +117,7 @@ void QuizWindow::buildDesign()
     m_question->setObjectName(QStringLiteral("question"));
     m_question->setFont(formFont(14.25, true));
     m_question->setWordWrap(true);
+    makeSpokenLabel(m_question, QStringLiteral("「次の問題」で始めます。"));
 
     auto *answers = new QHBoxLayout;
     m_yes = new QPushButton(QStringLiteral("はい (Y)"));
@@ -127,18 +126,22 @@ void QuizWindow::buildDesign()
     m_no->setObjectName(QStringLiteral("no"));
     answers->addWidget(m_yes);
     answers->addWidget(m_no);
-    connect(m_yes, &QPushButton::clicked, this,
-            [this] { answerWith([this] { return m_session->answerReachMe(true); }); });
-    connect(m_no, &QPushButton::clicked, this,
-            [this] { answerWith([this] { return m_session->answerReachMe(false); }); });
+    connect(m_yes, &QPushButton::clicked, this, [this] {
+        answerWith(QuizLevel::ReachMe, [this](MessageCode judged) { return m_session->answerReachMe(true, judged); });
+    });
+    connect(m_no, &QPushButton::clicked, this, [this] {
+        answerWith(QuizLevel::ReachMe, [this](MessageCode judged) { return m_session->answerReachMe(false, judged); });
+    });
     addKey(this, Qt::Key_Y, m_yes);
     addKey(this, Qt::Key_N, m_no);
     for (std::size_t i = 0; i < m_families.size(); ++i) {
         m_families[i] = new QPushButton(QString::fromUtf16(familyChoices[i].caption));
         m_families[i]->setObjectName(QStringLiteral("family%1").arg(i + 1));
         answers->addWidget(m_families[i]);
-        connect(m_families[i], &QPushButton::clicked, this,
-                [this, i] { answerWith([this, i] { return m_session->answerFamily(CodeFamily(i)); }); });
+        connect(m_families[i], &QPushButton::clicked, this, [this, i] {
+            answerWith(QuizLevel::Family,
+                       [this, i](MessageCode judged) { return m_session->answerFamily(CodeFamily(i), judged); });
+        });
         addKey(this, familyChoices[i].key, m_families[i]);
     }
 
@@ -152,6 +155,7 @@ void QuizWindow::buildDesign()
     m_feedback->setObjectName(QStringLiteral("feedback"));
     m_feedback->setWordWrap(true);
     m_feedback->setMinimumHeight(m_feedback->fontMetrics().lineSpacing() * 3);
+    makeSpokenLabel(m_feedback, QStringLiteral("答えると、ここに正解と判定が出ます。"));
     m_score = new QLabel;
     m_score->setObjectName(QStringLiteral("score"));
 
@@ -164,11 +168,8 @@ void QuizWindow::buildDesign()
     m_wrongList->setToolTip(QStringLiteral("ダブルクリックで、その出目にリールを移します。"));
     connect(m_wrongList, &QListView::activated, this, [this](const QModelIndex &index) {
         const QList<StopPattern> wrong = m_session->wrongAnswers();
-        if (index.row() >= wrong.size())
-            return;
-        if (m_session->currentQuestion())
-            abandonQuestion(QStringLiteral("出目を見に行くので、この問題は取り消しました。"));
-        emit jumpRequested(wrong[index.row()]);
+        if (index.row() < wrong.size())
+            emit jumpRequested(wrong[index.row()]);
     });
     auto *wrongBox = new QGroupBox(QStringLiteral("まちがえた出目"));
     (new QVBoxLayout(wrongBox))->addWidget(m_wrongList);
@@ -205,14 +206,17 @@ QPushButton *QuizWindow::answerButton(int number) const
     return number >= 1 && number <= 4 ? m_families[std::size_t(number - 1)] : nullptr;
 }
 
-void QuizWindow::setTallies(const std::map<MessageCode, QuizTally> &tallies)
+void QuizWindow::showTallies()
 {
-    m_tallyModel->setTallies(tallies);
+    m_tallyModel->setTallies(m_record.quizTallies());
 }
 
 void QuizWindow::restart()
 {
-    m_riru->setJudgementConcealed(false);
+    // The question goes quietly: the new run's own lines say what comes.
+    if (m_session)
+        m_session->dropQuestion();
+    m_coordinator.withdrawQuestion(QuestionWithdrawal::Closed);
     const auto level = m_level->currentIndex() == 0 ? QuizLevel::ReachMe : QuizLevel::Family;
     m_session = std::make_unique<QuizSession>(quint32(m_seed->value()), level, m_leftIndex->currentIndex());
     m_yes->setVisible(level == QuizLevel::ReachMe);
@@ -221,20 +225,21 @@ void QuizWindow::restart()
         button->setVisible(level == QuizLevel::Family);
     m_wrongModel->setStringList({});
     say(m_question, QStringLiteral("「次の問題」で始めます。"));
-    say(m_feedback, QStringLiteral("答えると、ここに正解と判定が出ます。"));
+    showQuietly(m_feedback, QStringLiteral("答えると、ここに正解と判定が出ます。"));
     showScore();
     updateAvailability();
 }
 
 void QuizWindow::askNext()
 {
-    ReelMachine &machine = m_riru->machine();
-    if (!machine.isAtRest())
+    if (!m_coordinator.isAtRest() || m_session->currentQuestion())
         return;
-    const StopPattern question = m_session->nextQuestion();
-    m_riru->setJudgementConcealed(true);
-    machine.moveTo(question);
-    say(m_feedback, QStringLiteral("答えると、ここに正解と判定が出ます。"));
+    if (!m_coordinator.askQuestion(m_session->nextQuestion())) {
+        m_session->dropQuestion();
+        return;
+    }
+    // The question is announced; the emptied feedback is not.
+    showQuietly(m_feedback, QStringLiteral("答えると、ここに正解と判定が出ます。"));
     say(m_question,
         QStringLiteral("第%1問　%2")
                 .arg(m_session->questionCount())
@@ -243,32 +248,45 @@ void QuizWindow::askNext()
     updateAvailability();
 }
 
-void QuizWindow::answerWith(const std::function<std::optional<bool>()> &give)
+void QuizWindow::answerWith(QuizLevel level, const std::function<std::optional<bool>(MessageCode)> &give)
 {
-    const std::optional<StopPattern> question = m_session->currentQuestion();
-    const std::optional<bool> right = give();
-    if (!question || !right)
+    // Refused unless the question's judgement stands on the reels: not
+    // while they spin, and not for the other level's keys.
+    if (level != m_session->level() || !m_session->currentQuestion() || !m_coordinator.canAnswer())
         return;
-    const StopPattern pattern = *question;
-    m_riru->setJudgementConcealed(false);
-    const MessageCode code = cellCode(pattern.t1, pattern.t2, pattern.t3);
+    const std::optional<JudgementEvent> judged = m_coordinator.answerQuestion();
+    const std::optional<bool> right = give(judged->code);
+    if (!right)
+        return;
     say(m_feedback,
-        (*right ? QStringLiteral("正解！　") : QStringLiteral("不正解…　")) + patternText(pattern)
-                + (isWin(code) ? QStringLiteral("　（ＢＩＧ確定）") : QString()));
+        (*right ? QStringLiteral("正解！　") : QStringLiteral("不正解…　")) + patternText(judged->pattern, judged->code)
+                + (judged->lampLit ? QStringLiteral("　（ＢＩＧ確定）") : QString()));
     QStringList wrong;
     for (const StopPattern &missed : m_session->wrongAnswers())
-        wrong.append(patternText(missed));
+        wrong.append(patternText(missed, patternCode(patternIndex(missed))));
     m_wrongModel->setStringList(wrong);
     showScore();
     updateAvailability();
-    emit answered(code, *right);
+    emit answered(judged->code, *right);
 }
 
-void QuizWindow::abandonQuestion(const QString &why)
+void QuizWindow::questionWithdrawn(QuestionWithdrawal why)
 {
+    if (!m_session->currentQuestion())
+        return;
     m_session->dropQuestion();
-    m_riru->setJudgementConcealed(false);
-    say(m_feedback, why);
+    switch (why) {
+    case QuestionWithdrawal::ReelsStarted:
+    case QuestionWithdrawal::ReelsMoved:
+        say(m_feedback, QStringLiteral("リールが動いたので、この問題は取り消しました。"));
+        break;
+    case QuestionWithdrawal::Jumped:
+        say(m_feedback, QStringLiteral("出目を見に行くので、この問題は取り消しました。"));
+        break;
+    case QuestionWithdrawal::Closed:
+        say(m_feedback, QStringLiteral("クイズを閉じたので、この問題は取り消しました。"));
+        break;
+    }
     updateAvailability();
 }
 
@@ -283,7 +301,7 @@ void QuizWindow::showScore()
 void QuizWindow::updateAvailability()
 {
     const bool open = m_session->currentQuestion().has_value();
-    const QString refusal = m_riru->machine().moveRefusal();
+    const QString refusal = m_coordinator.moveRefusal();
     m_next->setEnabled(!open && refusal.isEmpty());
     m_next->setToolTip(open ? QStringLiteral("先に答えてください。") : refusal);
     for (QPushButton *button : {m_yes, m_no, m_families[0], m_families[1], m_families[2], m_families[3]})
@@ -293,14 +311,19 @@ void QuizWindow::updateAvailability()
 void QuizWindow::say(QLabel *label, const QString &text)
 {
     label->setText(text);
-    announceAccessibleChange(label, QAccessible::NameChanged);
+    setSpokenText(label, text, true);
+}
+
+void QuizWindow::showQuietly(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    setSpokenText(label, text, false);
 }
 
 void QuizWindow::hideEvent(QHideEvent *event)
 {
     // A question left open gives its judgement back to the main window.
-    if (m_session->currentQuestion())
-        abandonQuestion(QStringLiteral("クイズを閉じたので、この問題は取り消しました。"));
+    m_coordinator.withdrawQuestion(QuestionWithdrawal::Closed);
     QWidget::hideEvent(event);
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "quizsession.h"
+#include "quiz/rules/quizsession.h"
 
 #include <QWidget>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -19,24 +18,24 @@ class QStringListModel;
 namespace sorvex {
 
 class QuizTallyModel;
-class Riru;
+class ReelCoordinator;
+class StudyProgress;
+enum class QuestionWithdrawal : quint8;
 
-// The reach-me quiz: each question moves the main window's reels to a
-// pattern with its judgement and lamp concealed, and asks whether it is a
-// reach-me pattern (or, harder, which family its judgement is of). The
-// answer reveals the judgement as the machine shows it. Questions are drawn
-// from a seed the player can set; the patterns answered wrong are listed,
-// and the results per code build up over every run.
+// The reach-me quiz: each question has the coordinator move the main
+// window's reels to a pattern with its judgement and lamp concealed, and
+// asks whether it is a reach-me pattern (or, harder, which family its
+// judgement is of). The answer reveals the judgement as the machine shows
+// it. Anything else that moves the reels withdraws the question. Questions
+// are drawn from a seed the player can set; the patterns answered wrong
+// are listed, and the record's results per code are shown.
 class QuizWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit QuizWindow(Riru *riru, QWidget *parent = nullptr);
+    QuizWindow(ReelCoordinator &coordinator, const StudyProgress &record, QWidget *parent = nullptr);
     ~QuizWindow() override;
-
-    // The results kept from earlier runs and this one, shown in the table.
-    void setTallies(const std::map<MessageCode, QuizTally> &tallies);
 
     const QuizSession &session() const { return *m_session; }
 
@@ -56,13 +55,18 @@ private:
     void buildDesign();
     void restart();
     void askNext();
-    void answerWith(const std::function<std::optional<bool>()> &give);
-    void abandonQuestion(const QString &why);
+    void answerWith(QuizLevel level, const std::function<std::optional<bool>(MessageCode)> &give);
+    void questionWithdrawn(QuestionWithdrawal why);
+    void showTallies();
     void updateAvailability();
     void showScore();
+    // A label's new text, read to a screen reader at once (say) or only
+    // when it comes to the label (showQuietly).
     void say(QLabel *label, const QString &text);
+    void showQuietly(QLabel *label, const QString &text);
 
-    Riru *m_riru;
+    ReelCoordinator &m_coordinator;
+    const StudyProgress &m_record;
     std::unique_ptr<QuizSession> m_session;
 
     QComboBox *m_level = nullptr;

@@ -57,18 +57,23 @@ void Riru::connectMachine()
 {
     connect(&m_machine, &ReelMachine::reelMoved, this,
             [this](int reel, double top) { m_reelImages[reel - 1]->setTop(top); });
-    connect(&m_machine, &ReelMachine::judgementShown, this, [this](const QString &yakumei) {
-        m_judgementText = yakumei;
+    connect(&m_machine, &ReelMachine::judged, this, [this](const JudgementEvent &event) {
+        m_judgementText = event.text;
+        m_lampLit = event.lampLit;
+        m_spokenJudgement = spokenJudgement(event);
         showJudgement();
+        // A rest judged again says nothing new; a concealed one waits for
+        // the answer, which the quiz announces with its verdict.
+        if (event.isNewRest && !m_judgementConcealed)
+            announceJudgement();
     });
     connect(&m_machine, &ReelMachine::judgementCleared, this, [this] {
         m_judgementText.clear();
+        m_lampLit = false;
+        m_spokenJudgement.clear();
         showJudgement();
         announceJudgement();
     });
-    connect(&m_machine, &ReelMachine::lampChanged, this, &Riru::showJudgement);
-    // Once label and lamp both show the new judgement.
-    connect(&m_machine, &ReelMachine::judged, this, &Riru::announceJudgement);
     connect(&m_machine, &ReelMachine::controlEnabledChanged, this,
             [this](MachineControl control, bool enabled) { button(control)->setEnabled(enabled); });
     connect(&m_machine, &ReelMachine::focusRequested, this,
@@ -88,13 +93,13 @@ void Riru::setJudgementConcealed(bool concealed)
         return;
     m_judgementConcealed = concealed;
     showJudgement();
-    announceJudgement();
 }
 
 void Riru::showJudgement()
 {
     m_lbyakumei->setText(m_judgementConcealed ? QString() : m_judgementText);
-    m_Image4->setVisible(m_machine.isLampLit() && !m_judgementConcealed);
+    m_Image4->setVisible(m_lampLit && !m_judgementConcealed);
+    nameJudgementLabel();
 }
 
 void Riru::loadPictures()

@@ -22,6 +22,10 @@ class PictureBox;
 // the buttons and the four timers call the machine's operations, and the
 // machine's signals move the pictures, set the label and the lamp, enable
 // the buttons, move the focus and run the timers.
+// What a screen reader hears of a judgement: its lines on one line, and
+// the lamp's meaning when it is lit.
+QString spokenJudgement(const JudgementEvent &event);
+
 class Riru : public QWidget
 {
     Q_OBJECT
@@ -40,8 +44,10 @@ public:
     const ReelMachine &machine() const { return m_machine; }
 
     // While concealed, the judgement label stays blank and the lamp dark,
-    // whatever the machine judges; revealing shows what it judged last. The
-    // quiz asks about a pattern before its judgement can be seen.
+    // whatever the machine judges, and nothing is announced; revealing
+    // shows what it judged last without announcing it again. The quiz asks
+    // about a pattern before its judgement can be seen, and announces the
+    // judgement with its verdict.
     void setJudgementConcealed(bool concealed);
     bool isJudgementConcealed() const { return m_judgementConcealed; }
 
@@ -68,6 +74,7 @@ private:
     void describeForAssistiveTechnology();
     void describeReel(int reel);
     void showJudgement();
+    void nameJudgementLabel();
     void announceJudgement();
     QLabel *addLabel(const QString &name, const QString &caption, const QRect &twips, qreal points, bool centred);
     FormButton *addButton(const QString &name, const QString &caption, const QRect &twips, qreal points, bool bold);
@@ -81,8 +88,11 @@ private:
 
     // Created before the design, which takes the boxes' texts from it.
     ReelMachine m_machine;
-    // What the judgement label shows unless concealed.
+    // What the judgement label and the lamp show unless concealed, and what
+    // a screen reader hears of them.
     QString m_judgementText;
+    bool m_lampLit = false;
+    QString m_spokenJudgement;
     bool m_judgementConcealed = false;
 
     std::array<PictureBox *, reelCount> m_reelImages {};

@@ -7,6 +7,7 @@
 #include "machine/strips.h"
 #include "platform/accessibleannouncement.h"
 #include "platform/picturebox.h"
+#include "platform/spokenlabel.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -58,6 +59,8 @@ QString reelDescription(Reel reel, int topRowIndex)
 
 void Riru::describeForAssistiveTechnology()
 {
+    m_spokenJudgement = m_judgementText;
+    makeSpokenLabel(m_lbyakumei, m_spokenJudgement);
     // The window's title is empty; the banner names the program.
     setAccessibleName(QStringLiteral("Sorvex（順押し版）"));
     for (const AccessibleName &entry : accessibleNames)
@@ -79,18 +82,29 @@ void Riru::describeForAssistiveTechnology()
     });
 }
 
+QString spokenJudgement(const JudgementEvent &event)
+{
+    QString spoken = oneLineText(event.text);
+    if (event.lampLit)
+        spoken += QStringLiteral("　ＢＩＧ確定");
+    return spoken;
+}
+
+void Riru::nameJudgementLabel()
+{
+    // What a reader reads on the label at any time; it hears it only when
+    // a judgement is announced.
+    if (m_judgementConcealed)
+        setSpokenText(m_lbyakumei, QStringLiteral("判定は答えの後に表示されます"), false);
+    else if (m_spokenJudgement.isEmpty())
+        setSpokenText(m_lbyakumei, QStringLiteral("判定なし"), false);
+    else
+        setSpokenText(m_lbyakumei, m_spokenJudgement, false);
+}
+
 void Riru::announceJudgement()
 {
-    // The label's name is what a reader announces when a judgement is
-    // shown: its lines, and the lamp's meaning when it is lit.
-    QString spoken = oneLineText(m_lbyakumei->text());
-    if (m_judgementConcealed)
-        spoken = QStringLiteral("判定は答えの後に表示されます");
-    else if (spoken.isEmpty())
-        spoken = QStringLiteral("判定なし");
-    else if (m_Image4->isVisibleTo(this))
-        spoken += QStringLiteral("　ＢＩＧ確定");
-    m_lbyakumei->setAccessibleName(spoken);
+    nameJudgementLabel();
     announceAccessibleChange(m_lbyakumei, QAccessible::NameChanged);
 }
 
@@ -99,10 +113,9 @@ void Riru::describeReel(int reel)
     const Reel which = allReels[static_cast<std::size_t>(reel - 1)];
     PictureBox *picture = m_reelImages[reel - 1];
     const QString description = reelDescription(which, ReelModel::readBack(m_machine.pictureTop(reel)));
-    if (picture->accessibleDescription() == description)
-        return;
-    picture->setAccessibleDescription(description);
-    announceAccessibleChange(picture, QAccessible::DescriptionChanged);
+    // Qt tells a reader of every call, changed or not.
+    if (picture->accessibleDescription() != description)
+        picture->setAccessibleDescription(description);
 }
 
 } // namespace sorvex

@@ -1,8 +1,8 @@
 #include "historymodel.h"
 
-#include "patternindex.h"
+#include "machine/patternindex.h"
 #include "patterntablemodel.h"
-#include "studyprogress.h"
+#include "record/studyprogress.h"
 
 #include "judge/messagecatalogue.h"
 
@@ -26,6 +26,10 @@ QString causeText(const HistoryEntry &entry)
         return QStringLiteral("オートモード");
     case JudgementCause::Jump:
         return QStringLiteral("移動");
+    case JudgementCause::Quiz:
+        return QStringLiteral("クイズ");
+    case JudgementCause::Practice:
+        return QStringLiteral("目押し練習");
     }
     return {};
 }

@@ -1,7 +1,7 @@
 #include "patternbrowser.h"
 
+#include "machine/patternindex.h"
 #include "patternfilter.h"
-#include "patternindex.h"
 #include "patterntablemodel.h"
 #include "symbolpictures.h"
 

@@ -1,7 +1,7 @@
 #include "patternfilter.h"
 
 #include "patterntablemodel.h"
-#include "studyprogress.h"
+#include "record/studyprogress.h"
 
 #include "judge/messagecatalogue.h"
 

@@ -1,7 +1,7 @@
 #include "patterntablemodel.h"
 
-#include "patternindex.h"
-#include "studyprogress.h"
+#include "machine/patternindex.h"
+#include "record/studyprogress.h"
 #include "symbolpictures.h"
 
 #include "judge/messagecatalogue.h"

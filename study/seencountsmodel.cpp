@@ -1,7 +1,7 @@
 #include "seencountsmodel.h"
 
 #include "patterntablemodel.h"
-#include "studyprogress.h"
+#include "record/studyprogress.h"
 
 #include "judge/messagecatalogue.h"
 

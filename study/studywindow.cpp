@@ -1,15 +1,15 @@
 #include "studywindow.h"
 
-#include "csvwriter.h"
 #include "historymodel.h"
+#include "machine/patternindex.h"
 #include "patternbrowser.h"
 #include "patternfilter.h"
-#include "patternindex.h"
 #include "patterntablemodel.h"
+#include "record/csvwriter.h"
+#include "record/studyprogress.h"
 #include "seencountsmodel.h"
-#include "studyprogress.h"
 
-#include "machine/reelmachine.h"
+#include "coordinator/reelcoordinator.h"
 #include "platform/formfont.h"
 #include "platform/messagebox.h"
 
@@ -59,9 +59,10 @@ QToolButton *toolButton(QWidget *parent, const char *name, const QString &text)
 
 } // namespace
 
-StudyWindow::StudyWindow(ReelMachine &machine, StudyProgress &progress, const SymbolPictures *pictures, QWidget *parent)
+StudyWindow::StudyWindow(ReelCoordinator &coordinator, StudyProgress &progress, const SymbolPictures *pictures,
+                         QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_machine(machine)
+    , m_coordinator(coordinator)
     , m_progress(progress)
     , m_dialogs(standardDialogs())
     , m_tabs(new QTabWidget(this))
@@ -98,7 +99,7 @@ StudyWindow::StudyWindow(ReelMachine &machine, StudyProgress &progress, const Sy
     layout->addWidget(m_tabs);
     layout->addWidget(keys);
 
-    connect(&m_machine, &ReelMachine::timerEnabledChanged, this, &StudyWindow::updateJumps);
+    connect(&m_coordinator, &ReelCoordinator::moveRefusalChanged, this, &StudyWindow::updateJumps);
     updateJumps();
     resize(960, 640);
 }
@@ -182,12 +183,12 @@ void StudyWindow::jumpFrom(QTableView *view)
 {
     const QVariant index = view->currentIndex().data(PatternTableModel::PatternIndexRole);
     if (index.isValid())
-        m_machine.moveTo(patternAt(index.toInt()));
+        m_coordinator.moveTo(patternAt(index.toInt()));
 }
 
 void StudyWindow::updateJumps()
 {
-    const QString refusal = m_machine.moveRefusal();
+    const QString refusal = m_coordinator.moveRefusal();
     for (const Jump &jump : m_jumps) {
         const bool hasRow = jump.view->currentIndex().isValid();
         jump.action->setEnabled(refusal.isEmpty() && hasRow);

@@ -15,7 +15,7 @@ namespace sorvex {
 
 class HistoryModel;
 class PatternBrowser;
-class ReelMachine;
+class ReelCoordinator;
 class SeenCountsModel;
 class StudyProgress;
 class SymbolPictures;
@@ -39,7 +39,7 @@ class StudyWindow : public QWidget
     Q_OBJECT
 
 public:
-    StudyWindow(ReelMachine &machine, StudyProgress &progress, const SymbolPictures *pictures,
+    StudyWindow(ReelCoordinator &coordinator, StudyProgress &progress, const SymbolPictures *pictures,
                 QWidget *parent = nullptr);
     ~StudyWindow() override;
 
@@ -71,7 +71,7 @@ private:
     void updateSeenTotal();
     void exportRows(const QList<QStringList> &rows, const QString &suggestedName);
 
-    ReelMachine &m_machine;
+    ReelCoordinator &m_coordinator;
     StudyProgress &m_progress;
     StudyDialogs m_dialogs;
     QTabWidget *m_tabs;

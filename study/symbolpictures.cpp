@@ -1,6 +1,6 @@
 #include "symbolpictures.h"
 
-#include "patternindex.h"
+#include "machine/patternindex.h"
 
 #include <QPainter>
 

@@ -23,6 +23,8 @@ packages=(
     # Debian package (dpkg-shlibdeps).
     xvfb xauth xdotool qt6-base-private-dev
     desktop-file-utils appstream dpkg-dev
+    # The layout check of CI.
+    clang-format
 )
 
 install_missing_packages() {

@@ -4,12 +4,12 @@
 // falls back to the offscreen platform.
 #include "picturefolder.h"
 
+#include "app/studytools.h"
+#include "machine/patternindex.h"
+#include "record/progressfile.h"
+#include "record/studyprogress.h"
 #include "study/patternbrowser.h"
 #include "study/patternfilter.h"
-#include "study/patternindex.h"
-#include "study/progressfile.h"
-#include "study/studylauncher.h"
-#include "study/studyprogress.h"
 #include "study/studywindow.h"
 
 #include "platform/formfont.h"
@@ -56,7 +56,7 @@ void BM_StudyWindowOpened(benchmark::State &state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto launcher = std::make_unique<StudyLauncher>(g_riru, QString());
+        auto launcher = std::make_unique<StudyTools>(g_riru, QString());
         state.ResumeTiming();
         StudyWindow *window = launcher->showWindow();
         waitExposed(window);
@@ -71,7 +71,7 @@ void BM_StudyWindowOpened(benchmark::State &state)
 // One filter change of the browser, with the list and its count redrawn.
 void BM_FilterChanged(benchmark::State &state)
 {
-    StudyLauncher launcher(g_riru, QString());
+    StudyTools launcher(g_riru, QString());
     fill(launcher.progress());
     StudyWindow *window = launcher.showWindow();
     waitExposed(window);
@@ -100,7 +100,7 @@ void BM_FilterChanged(benchmark::State &state)
 // A jump from the browser to the main window showing the judgement.
 void BM_JumpShown(benchmark::State &state)
 {
-    StudyLauncher launcher(g_riru, QString());
+    StudyTools launcher(g_riru, QString());
     StudyWindow *window = launcher.showWindow();
     waitExposed(window);
     auto *label = g_riru->findChild<QLabel *>(QStringLiteral("lbyakumei"));

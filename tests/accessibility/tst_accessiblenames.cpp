@@ -1,11 +1,11 @@
 #include "mainwindowfixture.h"
 
 #include "app/form4.h"
+#include "app/studytools.h"
 #include "help/fkaisetu.h"
 #include "help/fsousa.h"
 #include "help/readme.h"
 #include "quiz/quizwindow.h"
-#include "study/studylauncher.h"
 #include "study/studywindow.h"
 
 #include <QAbstractScrollArea>
@@ -68,12 +68,12 @@ void TestAccessibleNames::everyControlOfEveryWindowHasAName()
         other = std::make_unique<Fkaisetu>();
     else if (window == QLatin1String("readme"))
         other = std::make_unique<Readme>(&main.riru());
-    else if (window == QLatin1String("quiz"))
-        other = std::make_unique<QuizWindow>(&main.riru());
     if (other)
         shown = other.get();
     if (window == QLatin1String("study"))
-        shown = (new StudyLauncher(&main.riru(), QString()))->showWindow();
+        shown = (new StudyTools(&main.riru(), QString()))->showWindow();
+    else if (window == QLatin1String("quiz"))
+        shown = (new StudyTools(&main.riru(), QString()))->showQuiz();
     shown->show();
 
     QList<QWidget *> widgets = shown->findChildren<QWidget *>();

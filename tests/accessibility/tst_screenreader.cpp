@@ -1,5 +1,6 @@
 #include "mainwindowfixture.h"
 
+#include "app/studytools.h"
 #include "quiz/quizwindow.h"
 
 #include <QAbstractButton>
@@ -25,6 +26,12 @@ struct Heard
 
 QList<Heard> heard;
 
+qsizetype timesHeard(QObject *object, QAccessible::Event type)
+{
+    return std::count_if(heard.begin(), heard.end(),
+                         [&](const Heard &event) { return event.object == object && event.type == type; });
+}
+
 void recordUpdate(QAccessibleEvent *event)
 {
     heard.append({event->object(), event->type()});
@@ -48,7 +55,7 @@ private slots:
     void aRestingReelDescribesItsThreeSymbols();
     void aSpinningReelIsDescribedWhenItStops();
     void everyJudgementIsAnnounced();
-    void aConcealedJudgementIsSpokenOnlyWhenRevealed();
+    void aConcealedJudgementIsNotSpoken();
     void theQuizAnnouncesQuestionsAndAnswers();
 
 private:
@@ -152,13 +159,11 @@ void TestScreenReader::everyJudgementIsAnnounced()
     if (!QAccessible::isActive())
         QSKIP("this window system has no bridge to screen readers");
     QObject *label = m_window->control("lbyakumei");
-    // ▲ then ▼ on the left reel comes back to (1, 1, 1), a win.
+    // ▲ then ▼ on the left reel comes back to (1, 1, 1), a win: heard once.
     m_window->control<QAbstractButton>("r1ue")->click();
     heard.clear();
     m_window->control<QAbstractButton>("r1sita")->click();
-    QVERIFY(std::any_of(heard.begin(), heard.end(), [label](const Heard &event) {
-        return event.object == label && event.type == QAccessible::NameChanged;
-    }));
+    QCOMPARE(timesHeard(label, QAccessible::NameChanged), 1);
     QCOMPARE(accessibleText(label, QAccessible::Name), QStringLiteral("ＢＩＧです。　適戦艦撃沈！　ＢＩＧ確定"));
 
     // A miss: the text alone.
@@ -170,23 +175,30 @@ void TestScreenReader::everyJudgementIsAnnounced()
 
     m_window->control<QAbstractButton>("cmstart")->click();
     QCOMPARE(accessibleText(label, QAccessible::Name), QStringLiteral("判定なし"));
+    // The third stop of a spin: once.
+    m_window->control<QAbstractButton>("r1stop")->click();
+    m_window->control<QAbstractButton>("r2stop")->click();
+    heard.clear();
+    m_window->control<QAbstractButton>("r3stop")->click();
+    QCOMPARE(timesHeard(label, QAccessible::NameChanged), 1);
 }
 
-void TestScreenReader::aConcealedJudgementIsSpokenOnlyWhenRevealed()
+void TestScreenReader::aConcealedJudgementIsNotSpoken()
 {
     if (!QAccessible::isActive())
         QSKIP("this window system has no bridge to screen readers");
     QObject *label = m_window->control("lbyakumei");
     m_window->riru().setJudgementConcealed(true);
+    heard.clear();
     m_window->control<QAbstractButton>("r1ue")->click();
     m_window->control<QAbstractButton>("r1sita")->click();
+    QCOMPARE(timesHeard(label, QAccessible::NameChanged), 0);
     const QString concealed = accessibleText(label, QAccessible::Name);
     QVERIFY(!concealed.contains(QStringLiteral("ＢＩＧ")));
-    heard.clear();
+    // Revealed, the label reads as usual; the quiz's verdict is what is
+    // announced, so the label does not speak a second time.
     m_window->riru().setJudgementConcealed(false);
-    QVERIFY(std::any_of(heard.begin(), heard.end(), [label](const Heard &event) {
-        return event.object == label && event.type == QAccessible::NameChanged;
-    }));
+    QCOMPARE(timesHeard(label, QAccessible::NameChanged), 0);
     QCOMPARE(accessibleText(label, QAccessible::Name), QStringLiteral("ＢＩＧです。　適戦艦撃沈！　ＢＩＧ確定"));
 }
 
@@ -194,21 +206,26 @@ void TestScreenReader::theQuizAnnouncesQuestionsAndAnswers()
 {
     if (!QAccessible::isActive())
         QSKIP("this window system has no bridge to screen readers");
-    QuizWindow quiz(&m_window->riru());
+    // Owned by the main window, as in the program.
+    QuizWindow &quiz = *(new StudyTools(&m_window->riru(), QString()))->showQuiz();
     QObject *question = quiz.findChild<QLabel *>(QStringLiteral("question"));
     QObject *feedback = quiz.findChild<QLabel *>(QStringLiteral("feedback"));
-    const auto announced = [](QObject *label) {
-        return std::any_of(heard.begin(), heard.end(), [label](const Heard &event) {
-            return event.object == label && event.type == QAccessible::NameChanged;
-        });
-    };
+    QObject *label = m_window->control("lbyakumei");
     heard.clear();
     quiz.nextButton()->click();
-    QVERIFY(announced(question));
+    // The question, once; the reels each say once where they stand now,
+    // and the concealed judgement nothing.
+    QCOMPARE(timesHeard(question, QAccessible::NameChanged), 1);
+    QCOMPARE(timesHeard(feedback, QAccessible::NameChanged), 0);
+    QCOMPARE(timesHeard(label, QAccessible::NameChanged), 0);
+    for (const char *reel : {"Image1", "Image2", "Image3"})
+        QVERIFY(timesHeard(m_window->control(reel), QAccessible::DescriptionChanged) <= 1);
     QVERIFY(accessibleText(question, QAccessible::Name).contains(QStringLiteral("ですか")));
     heard.clear();
     quiz.answerButton(1)->click();
-    QVERIFY(announced(feedback));
+    // The verdict, once, with the judgement in it.
+    QCOMPARE(timesHeard(feedback, QAccessible::NameChanged), 1);
+    QCOMPARE(timesHeard(label, QAccessible::NameChanged), 0);
     QVERIFY(accessibleText(feedback, QAccessible::Name).contains(QStringLiteral("正解")));
 }
 

@@ -1,5 +1,6 @@
 #include "messagerecorder.h"
 #include "picturefolder.h"
+#include "reelmachineinspector.h"
 
 #include "app/form4.h"
 #include "app/programstart.h"
@@ -149,7 +150,7 @@ void TestProgramStart::okOpensTheMainWindowAtRest()
         QVERIFY2(!riru->findChild<QWidget *>(QString::fromLatin1(name))->isEnabled(), name);
     QCOMPARE(riru->findChild<QLineEdit *>(QStringLiteral("Text1"))->text(), QStringLiteral("100"));
     QCOMPARE(riru->findChild<QLineEdit *>(QStringLiteral("Text3"))->text(), QStringLiteral("1075"));
-    QCOMPARE(riru->machine().r1jyoudan(), qint16(0));
+    QCOMPARE(inspect(riru->machine()).r1jyoudan(), qint16(0));
     // The disclaimer is unloaded for good once its click has returned.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(form.isNull());

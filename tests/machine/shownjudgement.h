@@ -13,8 +13,8 @@ class ShownJudgement
 public:
     explicit ShownJudgement(ReelMachine &machine)
     {
-        QObject::connect(&machine, &ReelMachine::judgementShown, &machine,
-                         [this](const QString &text) { m_text = text; });
+        QObject::connect(&machine, &ReelMachine::judged, &machine,
+                         [this](const JudgementEvent &event) { m_text = event.text; });
         QObject::connect(&machine, &ReelMachine::judgementCleared, &machine, [this] { m_text.clear(); });
     }
     ShownJudgement(const ShownJudgement &) = delete;

@@ -1,4 +1,5 @@
 #include "judgementoracle.h"
+#include "reelmachineinspector.h"
 #include "shownjudgement.h"
 
 #include "judge/messagecatalogue.h"
@@ -38,7 +39,7 @@ private slots:
 private:
     QString judgementLabel() const { return m_shown->text(); }
     bool lampLit() const { return m_machine->isLampLit(); }
-    bool enabled(MachineControl control) const { return m_machine->isEnabled(control); }
+    bool enabled(MachineControl control) const { return inspect(*m_machine).isEnabled(control); }
     QList<bool> reelTimersEnabled() const;
     void tickAllReels(int times);
     void tickSequencer(int times);
@@ -112,11 +113,11 @@ void TestReelMachineAuto::sequencerBox()
     QFETCH(bool, ticks);
     QSignalSpy rejected(m_machine.get(), &ReelMachine::intervalRejected);
     QVERIFY(autoStart(typed));
-    QCOMPARE(m_machine->timerInterval(4), interval);
+    QCOMPARE(inspect(*m_machine).timerInterval(4), interval);
     QCOMPARE(m_machine->boxText(IntervalBox::Sequencer), shown);
     QVERIFY(m_machine->isTimerEnabled(4));
     // A timer at 0 ms stays silent.
-    QCOMPARE(m_machine->timerInterval(4) > 0, ticks);
+    QCOMPARE(inspect(*m_machine).timerInterval(4) > 0, ticks);
     QCOMPARE(reelTimersEnabled(), (QList<bool> {true, true, true}));
     QVERIFY(rejected.isEmpty());
 }
@@ -161,8 +162,8 @@ void TestReelMachineAuto::autoStartAndStopSwitchTheControls()
     QVERIFY(!enabled(AutoStart) && enabled(AutoStop));
     QVERIFY(!enabled(Stop1) && !enabled(Stop2) && !enabled(Stop3));
     QCOMPARE(focus.last().first().value<MachineControl>(), AutoStop);
-    QCOMPARE(m_machine->timerInterval(1), 100);
-    QCOMPARE(m_machine->timerInterval(4), 1075);
+    QCOMPARE(inspect(*m_machine).timerInterval(1), 100);
+    QCOMPARE(inspect(*m_machine).timerInterval(4), 1075);
     QVERIFY(!m_machine->isAtRest());
 
     m_machine->autoStop();
@@ -192,14 +193,14 @@ void TestReelMachineAuto::oneFullCycle()
             tickAllReels(3 + step);
             tickSequencer(1);
             const Expected &expected = steps[step - 1];
-            QCOMPARE(m_machine->autostep(), qint16(step % 6));
+            QCOMPARE(inspect(*m_machine).autostep(), qint16(step % 6));
             QCOMPARE(reelTimersEnabled(), expected.spinning);
             if (expected.judged) {
-                const auto [yakumei, tamaya] = judgementOf(topRowIndex(m_machine->reel(1).position()),
-                                                           topRowIndex(m_machine->reel(2).position()),
-                                                           topRowIndex(m_machine->reel(3).position()));
+                const auto [yakumei, tamaya] = judgementOf(topRowIndex(inspect(*m_machine).reel(1).position()),
+                                                           topRowIndex(inspect(*m_machine).reel(2).position()),
+                                                           topRowIndex(inspect(*m_machine).reel(3).position()));
                 QCOMPARE(judgementLabel(), yakumei);
-                QCOMPARE(m_machine->tamaya(), tamaya);
+                QCOMPARE(inspect(*m_machine).tamaya(), tamaya);
             } else if (step >= 5) {
                 QCOMPARE(judgementLabel(), QString());
                 QVERIFY(!lampLit());
@@ -218,7 +219,7 @@ void TestReelMachineAuto::cyclePositionSurvivesAutoStop()
     tickAllReels(4);
     tickSequencer(2);
     m_machine->autoStop();
-    QCOMPARE(m_machine->autostep(), qint16(2));
+    QCOMPARE(inspect(*m_machine).autostep(), qint16(2));
 
     // The restart sets all three reels spinning and goes on at step 3: the
     // right reel stops and the pattern is judged while the others spin.
@@ -226,22 +227,24 @@ void TestReelMachineAuto::cyclePositionSurvivesAutoStop()
     QCOMPARE(reelTimersEnabled(), (QList<bool> {true, true, true}));
     tickAllReels(5);
     tickSequencer(1);
-    QCOMPARE(m_machine->autostep(), qint16(3));
+    QCOMPARE(inspect(*m_machine).autostep(), qint16(3));
     QCOMPARE(reelTimersEnabled(), (QList<bool> {true, true, false}));
-    const QList<int> firstJudged {m_machine->r1jyoudan(), m_machine->r2jyoudan(), m_machine->r3jyoudan()};
-    QCOMPARE(firstJudged[0], topRowIndex(m_machine->reel(1).position()));
+    const QList<int> firstJudged {inspect(*m_machine).r1jyoudan(), inspect(*m_machine).r2jyoudan(),
+                                  inspect(*m_machine).r3jyoudan()};
+    QCOMPARE(firstJudged[0], topRowIndex(inspect(*m_machine).reel(1).position()));
 
     tickAllReels(2);
     tickSequencer(1);
-    QCOMPARE(m_machine->autostep(), qint16(4));
-    const QList<int> secondJudged {m_machine->r1jyoudan(), m_machine->r2jyoudan(), m_machine->r3jyoudan()};
+    QCOMPARE(inspect(*m_machine).autostep(), qint16(4));
+    const QList<int> secondJudged {inspect(*m_machine).r1jyoudan(), inspect(*m_machine).r2jyoudan(),
+                                   inspect(*m_machine).r3jyoudan()};
     QVERIFY(secondJudged[0] != firstJudged[0]);
     QCOMPARE(secondJudged[2], firstJudged[2]);
     const auto [yakumei, tamaya] = judgementOf(secondJudged[0], secondJudged[1], secondJudged[2]);
     QCOMPARE(judgementLabel(), yakumei);
 
     tickSequencer(3);
-    QCOMPARE(m_machine->autostep(), qint16(1));
+    QCOMPARE(inspect(*m_machine).autostep(), qint16(1));
     QCOMPARE(reelTimersEnabled(), (QList<bool> {false, true, true}));
 }
 
@@ -264,14 +267,14 @@ void TestReelMachineAuto::autoStopKeepsTheDisplay()
         tickAllReels(2);
         tickSequencer(1);
     }
-    const QList<qint16> positions {m_machine->reel(1).position(), m_machine->reel(2).position(),
-                                   m_machine->reel(3).position()};
+    const QList<qint16> positions {inspect(*m_machine).reel(1).position(), inspect(*m_machine).reel(2).position(),
+                                   inspect(*m_machine).reel(3).position()};
     m_machine->autoStop();
-    QCOMPARE(judgementLabel(), showsResult ? m_machine->yakumei() : QString());
-    QCOMPARE(lampLit(), showsResult && m_machine->tamaya() == winMarkText);
+    QCOMPARE(judgementLabel(), showsResult ? inspect(*m_machine).yakumei() : QString());
+    QCOMPARE(lampLit(), showsResult && inspect(*m_machine).tamaya() == winMarkText);
     tickAllReels(3);
-    QCOMPARE((QList<qint16> {m_machine->reel(1).position(), m_machine->reel(2).position(),
-                             m_machine->reel(3).position()}),
+    QCOMPARE((QList<qint16> {inspect(*m_machine).reel(1).position(), inspect(*m_machine).reel(2).position(),
+                             inspect(*m_machine).reel(3).position()}),
              positions);
     QVERIFY(!enabled(Stop1) && enabled(Start));
 }
@@ -291,8 +294,9 @@ void TestReelMachineAuto::lampFromManualPlayStaysUntilTheClearingStep()
     tickAllReels(1);
     tickSequencer(1);
     int ticks = 0;
-    while (judgementOf(topRowIndex(m_machine->reel(1).position()), topRowIndex(m_machine->reel(2).position()),
-                       topRowIndex(m_machine->reel(3).position()))
+    while (judgementOf(topRowIndex(inspect(*m_machine).reel(1).position()),
+                       topRowIndex(inspect(*m_machine).reel(2).position()),
+                       topRowIndex(inspect(*m_machine).reel(3).position()))
                            .second
                    == winMarkText
            && ticks < 21) {
@@ -300,8 +304,8 @@ void TestReelMachineAuto::lampFromManualPlayStaysUntilTheClearingStep()
         ++ticks;
     }
     tickSequencer(1);
-    QVERIFY(m_machine->tamaya().isEmpty());
-    QCOMPARE(judgementLabel(), m_machine->yakumei());
+    QVERIFY(inspect(*m_machine).tamaya().isEmpty());
+    QCOMPARE(judgementLabel(), inspect(*m_machine).yakumei());
     QVERIFY(lampLit());
     tickSequencer(1);
     QVERIFY(lampLit());

@@ -1,3 +1,4 @@
+#include "reelmachineinspector.h"
 #include "shownjudgement.h"
 
 #include "machine/reelmachine.h"
@@ -28,11 +29,12 @@ struct Observed
 
 Observed observe(const ReelMachine &machine, const testing::ShownJudgement &shown)
 {
-    Observed observed {{}, {}, {}, machine.yakumei(), machine.tamaya(), machine.isLampLit(), shown.text()};
+    Observed observed {{},          {}, {}, inspect(machine).yakumei(), inspect(machine).tamaya(), machine.isLampLit(),
+                       shown.text()};
     for (int reel = 1; reel <= 3; ++reel) {
         observed.pictureTops.append(machine.pictureTop(reel));
-        observed.positions.append(machine.reel(reel).position());
-        observed.offsets.append(machine.reel(reel).offset());
+        observed.positions.append(inspect(machine).reel(reel).position());
+        observed.offsets.append(inspect(machine).reel(reel).offset());
     }
     return observed;
 }
@@ -43,7 +45,7 @@ int pressTowards(ReelMachine &machine, const QList<int> &target)
 {
     int presses = 0;
     for (int reel = 1; reel <= 3; ++reel) {
-        const int ups = ((target[reel - 1] - machine.reel(reel).topRowIndex()) % 21 + 21) % 21;
+        const int ups = ((target[reel - 1] - inspect(machine).reel(reel).topRowIndex()) % 21 + 21) % 21;
         const int downs = (21 - ups) % 21;
         for (int i = 0; i < std::min(ups, downs); ++i, ++presses)
             ups < downs ? machine.stepUp(reel) : machine.stepDown(reel);
@@ -97,12 +99,17 @@ void TestReelMachineMove::endsAsTheSamePressesWould()
     QVERIFY(moved.moveTo({target[0], target[1], target[2]}));
     QCOMPARE(pressTowards(pressed, target), steps);
 
-    QCOMPARE(reelMoves.size(), steps);
+    // Each reel that has to move is moved once, however far: a view
+    // describes it once.
+    int reelsToMove = 0;
+    for (int i = 0; i < 3; ++i)
+        reelsToMove += before[i] != target[i];
+    QCOMPARE(reelMoves.size(), reelsToMove);
     QCOMPARE(judged.size(), 1);
-    QCOMPARE(judged.first().at(1).value<JudgementCause>(), JudgementCause::Jump);
-    const auto pattern = judged.first().at(0).value<StopPattern>();
-    QCOMPARE((QList<int> {pattern.t1, pattern.t2, pattern.t3}), target);
-    QCOMPARE((QList<int> {moved.r1jyoudan(), moved.r2jyoudan(), moved.r3jyoudan()}), target);
+    const auto event = judged.first().at(0).value<JudgementEvent>();
+    QCOMPARE(event.cause, JudgementCause::Jump);
+    QCOMPARE((QList<int> {event.pattern.t1, event.pattern.t2, event.pattern.t3}), target);
+    QCOMPARE((QList<int> {inspect(moved).r1jyoudan(), inspect(moved).r2jyoudan(), inspect(moved).r3jyoudan()}), target);
     QCOMPARE(observe(moved, movedLabel), observe(pressed, pressedLabel));
 }
 
@@ -155,7 +162,7 @@ void TestReelMachineMove::refusesIndicesOutsideTheReels()
     QSignalSpy judged(&machine, &ReelMachine::judged);
     QVERIFY(!machine.moveTo({t1, t2, t3}));
     QVERIFY(judged.isEmpty());
-    QCOMPARE(machine.reel(1).position(), qint16(0));
+    QCOMPARE(inspect(machine).reel(1).position(), qint16(0));
 }
 
 QTEST_GUILESS_MAIN(TestReelMachineMove)

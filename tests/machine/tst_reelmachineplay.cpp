@@ -1,4 +1,5 @@
 #include "judgementoracle.h"
+#include "reelmachineinspector.h"
 #include "shownjudgement.h"
 
 #include "judge/messagecatalogue.h"
@@ -65,7 +66,7 @@ QList<MachineControl> TestReelMachinePlay::enabledOf(std::initializer_list<Machi
 {
     QList<MachineControl> enabled;
     for (MachineControl control : controls) {
-        if (m_machine->isEnabled(control))
+        if (inspect(*m_machine).isEnabled(control))
             enabled.append(control);
     }
     return enabled;
@@ -73,11 +74,11 @@ QList<MachineControl> TestReelMachinePlay::enabledOf(std::initializer_list<Machi
 
 void TestReelMachinePlay::checkShowsJudgementOfPositions() const
 {
-    const auto [yakumei, tamaya]
-            = judgementOf(topRowIndex(m_machine->reel(1).position()), topRowIndex(m_machine->reel(2).position()),
-                          topRowIndex(m_machine->reel(3).position()));
-    QCOMPARE(m_machine->yakumei(), yakumei);
-    QCOMPARE(m_machine->tamaya(), tamaya);
+    const auto [yakumei, tamaya] = judgementOf(topRowIndex(inspect(*m_machine).reel(1).position()),
+                                               topRowIndex(inspect(*m_machine).reel(2).position()),
+                                               topRowIndex(inspect(*m_machine).reel(3).position()));
+    QCOMPARE(inspect(*m_machine).yakumei(), yakumei);
+    QCOMPARE(inspect(*m_machine).tamaya(), tamaya);
     QCOMPARE(m_shown->text(), yakumei);
 }
 
@@ -88,7 +89,7 @@ void TestReelMachinePlay::newMachineIsAtRestAsDesigned()
              (QList<MachineControl> {Start, Up1, Down1, Up2, Down2, Up3, Down3, AutoStart, End}));
     for (int timer = 1; timer <= 4; ++timer) {
         QVERIFY(!m_machine->isTimerEnabled(timer));
-        QCOMPARE(m_machine->timerInterval(timer), timer == 4 ? 1200 : 200);
+        QCOMPARE(inspect(*m_machine).timerInterval(timer), timer == 4 ? 1200 : 200);
     }
     for (int reel = 1; reel <= 3; ++reel)
         QCOMPARE(m_machine->pictureTop(reel), -20280.0);
@@ -96,8 +97,8 @@ void TestReelMachinePlay::newMachineIsAtRestAsDesigned()
     QCOMPARE(m_machine->boxText(IntervalBox::ReelSpeed), QStringLiteral("100"));
     QCOMPARE(m_machine->boxText(IntervalBox::Sequencer), QStringLiteral("1075"));
     QVERIFY(!m_machine->isLampLit());
-    QCOMPARE(m_machine->timgoukei(), qint16(0));
-    QCOMPARE(m_machine->r1jyoudan(), qint16(0));
+    QCOMPARE(inspect(*m_machine).timgoukei(), qint16(0));
+    QCOMPARE(inspect(*m_machine).r1jyoudan(), qint16(0));
 }
 
 void TestReelMachinePlay::stopsInAnyOrderFollowTheStateTable_data()
@@ -121,41 +122,41 @@ void TestReelMachinePlay::stopsInAnyOrderFollowTheStateTable()
     QVERIFY(m_machine->start(QStringLiteral("100")));
     m_machine->stop(2);
     QVERIFY(m_machine->start(QStringLiteral("100")));
-    QCOMPARE(m_machine->stopOrder(), QList<int> {});
-    QCOMPARE(m_machine->timint(), qint16(100));
+    QCOMPARE(inspect(*m_machine).stopOrder(), QList<int> {});
+    QCOMPARE(inspect(*m_machine).timint(), qint16(100));
     QCOMPARE(m_shown->text(), QString());
     for (int reel = 1; reel <= 3; ++reel) {
-        QCOMPARE(m_machine->timerInterval(reel), 100);
+        QCOMPARE(inspect(*m_machine).timerInterval(reel), 100);
         for (int i = 0; i < ticks[reel - 1]; ++i)
             m_machine->tick(reel);
         // A spin from start-up runs 1, 2, ..., 21 (kept as 0), 1, ...
-        QCOMPARE(topRowIndex(m_machine->reel(reel).position()), topRowIndex(ticks[reel - 1] % 21));
+        QCOMPARE(topRowIndex(inspect(*m_machine).reel(reel).position()), topRowIndex(ticks[reel - 1] % 21));
     }
 
     QList<int> stillSpinning {1, 2, 3};
     for (int k = 0; k < 3; ++k) {
         QCOMPARE(enabledOf(resting), QList<MachineControl> {});
-        QVERIFY(!m_machine->isEnabled(AutoStop));
+        QVERIFY(!inspect(*m_machine).isEnabled(AutoStop));
         QVERIFY(!m_machine->isAtRest());
         for (int reel = 1; reel <= 3; ++reel) {
             const bool spinning = stillSpinning.contains(reel);
             QCOMPARE(m_machine->isTimerEnabled(reel), spinning);
-            QCOMPARE(m_machine->isEnabled(stopButtons[reel - 1]), spinning);
+            QCOMPARE(inspect(*m_machine).isEnabled(stopButtons[reel - 1]), spinning);
         }
         QCOMPARE(m_shown->text(), QString());
 
         m_machine->stop(order[k]);
         stillSpinning.removeOne(order[k]);
-        QCOMPARE(m_machine->timgoukei(), qint16(k + 1));
-        QCOMPARE(m_machine->stopped(order[k]), qint16(1));
-        QCOMPARE(m_machine->stopOrder(), order.first(k + 1));
+        QCOMPARE(inspect(*m_machine).timgoukei(), qint16(k + 1));
+        QCOMPARE(inspect(*m_machine).stopped(order[k]), qint16(1));
+        QCOMPARE(inspect(*m_machine).stopOrder(), order.first(k + 1));
     }
 
     QCOMPARE(enabledOf(resting), QList<MachineControl>(resting));
     QCOMPARE(enabledOf({Stop1, Stop2, Stop3, AutoStop}), QList<MachineControl> {});
     QVERIFY(m_machine->isAtRest());
     checkShowsJudgementOfPositions();
-    QCOMPARE(m_machine->isLampLit(), m_machine->tamaya() == winMarkText);
+    QCOMPARE(m_machine->isLampLit(), inspect(*m_machine).tamaya() == winMarkText);
 }
 
 void TestReelMachinePlay::startClearsTheDisplayAndKeepsTheJudgement()
@@ -167,16 +168,16 @@ void TestReelMachinePlay::startClearsTheDisplayAndKeepsTheJudgement()
             m_machine->tick(reel);
         m_machine->stop(reel);
     }
-    QCOMPARE(m_machine->tamaya(), QStringLiteral("WIN"));
+    QCOMPARE(inspect(*m_machine).tamaya(), QStringLiteral("WIN"));
     QVERIFY(m_machine->isLampLit());
-    const QString judged = m_machine->yakumei();
+    const QString judged = inspect(*m_machine).yakumei();
 
     m_machine->start(QStringLiteral("100"));
     QVERIFY(!m_machine->isLampLit());
     QCOMPARE(m_shown->text(), QString());
-    QCOMPARE(m_machine->yakumei(), judged);
-    QCOMPARE(m_machine->timgoukei(), qint16(3));
-    QCOMPARE(m_machine->stopped(1), qint16(0));
+    QCOMPARE(inspect(*m_machine).yakumei(), judged);
+    QCOMPARE(inspect(*m_machine).timgoukei(), qint16(3));
+    QCOMPARE(inspect(*m_machine).stopped(1), qint16(0));
 }
 
 void TestReelMachinePlay::speedBox_data()
@@ -200,10 +201,10 @@ void TestReelMachinePlay::speedBox()
     QFETCH(QString, shown);
     QSignalSpy rejected(m_machine.get(), &ReelMachine::intervalRejected);
     QVERIFY(m_machine->start(typed));
-    QCOMPARE(int(m_machine->timint()), timint);
+    QCOMPARE(int(inspect(*m_machine).timint()), timint);
     QCOMPARE(m_machine->boxText(IntervalBox::ReelSpeed), shown);
     for (int reel = 1; reel <= 3; ++reel) {
-        QCOMPARE(m_machine->timerInterval(reel), timint);
+        QCOMPARE(inspect(*m_machine).timerInterval(reel), timint);
         QVERIFY(m_machine->isTimerEnabled(reel));
     }
     QVERIFY(rejected.isEmpty());
@@ -233,7 +234,7 @@ void TestReelMachinePlay::badSpeedLeavesTheMachineAtRest()
         QCOMPARE(rejected.size(), 1);
         QCOMPARE(rejected.first().first().value<IntervalBox>(), IntervalBox::ReelSpeed);
         QCOMPARE(m_machine->boxText(IntervalBox::ReelSpeed), QStringLiteral("35"));
-        QCOMPARE(m_machine->timint(), qint16(35));
+        QCOMPARE(inspect(*m_machine).timint(), qint16(35));
         QVERIFY(m_machine->isAtRest());
         QCOMPARE(enabledOf({Start, End, AutoStart, Up1, Down3, Stop1, AutoStop}),
                  (QList<MachineControl> {Start, End, AutoStart, Up1, Down3}));
@@ -259,14 +260,20 @@ void TestReelMachinePlay::stepsFromStartUp()
     QFETCH(QList<int>, pattern);
     QSignalSpy judged(m_machine.get(), &ReelMachine::judged);
     up ? m_machine->stepUp(reel) : m_machine->stepDown(reel);
-    QCOMPARE((QList<int> {m_machine->r1jyoudan(), m_machine->r2jyoudan(), m_machine->r3jyoudan()}), pattern);
+    QCOMPARE((QList<int> {inspect(*m_machine).r1jyoudan(), inspect(*m_machine).r2jyoudan(),
+                          inspect(*m_machine).r3jyoudan()}),
+             pattern);
     const auto [yakumei, tamaya] = judgementOf(pattern[0], pattern[1], pattern[2]);
     QCOMPARE(m_shown->text(), yakumei);
     QCOMPARE(m_machine->isLampLit(), tamaya == winMarkText);
     QCOMPARE(judged.size(), 1);
-    QCOMPARE(judged.first().at(1).value<JudgementCause>(), JudgementCause::Step);
+    const auto event = judged.first().at(0).value<JudgementEvent>();
+    QCOMPARE(event.cause, JudgementCause::Step);
+    QCOMPARE(event.text, yakumei);
+    QCOMPARE(event.lampLit, tamaya == winMarkText);
+    QVERIFY(event.isNewRest);
     // A step changes no button and no timer.
-    QVERIFY(m_machine->isEnabled(Start) && !m_machine->isEnabled(Stop1) && m_machine->isAtRest());
+    QVERIFY(inspect(*m_machine).isEnabled(Start) && !inspect(*m_machine).isEnabled(Stop1) && m_machine->isAtRest());
 }
 
 void TestReelMachinePlay::twentyOneStepsComeBackToTheSameJudgement_data()
@@ -286,12 +293,12 @@ void TestReelMachinePlay::twentyOneStepsComeBackToTheSameJudgement()
     QSet<int> seen;
     for (int i = 0; i < 21; ++i) {
         up ? m_machine->stepUp(1) : m_machine->stepDown(1);
-        seen.insert(m_machine->r1jyoudan());
+        seen.insert(inspect(*m_machine).r1jyoudan());
         checkShowsJudgementOfPositions();
     }
     QCOMPARE(seen.size(), 21);
     QCOMPARE(m_shown->text(), before);
-    QCOMPARE(topRowIndex(m_machine->reel(1).position()), 1);
+    QCOMPARE(topRowIndex(inspect(*m_machine).reel(1).position()), 1);
     // Position 0 and 21 stand one full turn apart and show the same stop.
     QVERIFY(m_machine->pictureTop(1) == top || std::abs(m_machine->pictureTop(1) - top) == 21 * 975);
 }
@@ -300,18 +307,18 @@ void TestReelMachinePlay::settingFormTurnsTheLampOffAndOn()
 {
     m_machine->stepUp(1);
     m_machine->stepDown(1);
-    QCOMPARE(m_machine->tamaya(), QStringLiteral("WIN"));
+    QCOMPARE(inspect(*m_machine).tamaya(), QStringLiteral("WIN"));
     QVERIFY(m_machine->isLampLit());
     // Walk the right reel until a pattern without the win mark comes up.
     int steps = 0;
-    while (m_machine->tamaya() == winMarkText && steps < 21) {
+    while (inspect(*m_machine).tamaya() == winMarkText && steps < 21) {
         m_machine->stepDown(3);
         ++steps;
     }
-    QVERIFY(m_machine->tamaya().isEmpty());
+    QVERIFY(inspect(*m_machine).tamaya().isEmpty());
     QVERIFY(!m_machine->isLampLit());
     m_machine->stepUp(3);
-    QCOMPARE(m_machine->isLampLit(), m_machine->tamaya() == winMarkText);
+    QCOMPARE(m_machine->isLampLit(), inspect(*m_machine).tamaya() == winMarkText);
     for (int i = 1; i < steps; ++i)
         m_machine->stepUp(3);
     QVERIFY(m_machine->isLampLit());
@@ -319,14 +326,14 @@ void TestReelMachinePlay::settingFormTurnsTheLampOffAndOn()
 
 void TestReelMachinePlay::judgementObjectsAreCreatedOnFirstUseAndKept()
 {
-    QVERIFY(!m_machine->subTables().existing(21));
+    QVERIFY(!inspect(*m_machine).subTables().existing(21));
     m_machine->stepDown(1);
-    const JudgementObject *first = m_machine->subTables().existing(21);
+    const JudgementObject *first = inspect(*m_machine).subTables().existing(21);
     QVERIFY(first);
-    QVERIFY(!m_machine->subTables().existing(1));
+    QVERIFY(!inspect(*m_machine).subTables().existing(1));
     m_machine->stepUp(1);
     m_machine->stepDown(1);
-    QCOMPARE(m_machine->subTables().existing(21), first);
+    QCOMPARE(inspect(*m_machine).subTables().existing(21), first);
     QCOMPARE(first->r2jyoudan, qint16(1));
 }
 

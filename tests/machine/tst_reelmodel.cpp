@@ -1,5 +1,5 @@
 #include "machine/reelmodel.h"
-#include "platform/runtimeerror.h"
+#include "platform/core/runtimeerror.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
+#include "platform/core/runtimeerror.h"
 #include "platform/datafolders.h"
 #include "platform/picturefile.h"
-#include "platform/runtimeerror.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,8 +1,8 @@
+#include "platform/core/runtimeerror.h"
 #include "platform/formlabel.h"
 #include "platform/formtimer.h"
 #include "platform/messagebox.h"
 #include "platform/picturefile.h"
-#include "platform/runtimeerror.h"
 #include "platform/untrappederror.h"
 
 #include <QDir>

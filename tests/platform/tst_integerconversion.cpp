@@ -1,5 +1,5 @@
-#include "platform/integerconversion.h"
-#include "platform/runtimeerror.h"
+#include "platform/core/integerconversion.h"
+#include "platform/core/runtimeerror.h"
 
 #include <QTest>
 

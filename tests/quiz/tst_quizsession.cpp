@@ -1,4 +1,4 @@
-#include "quiz/quizsession.h"
+#include "quiz/rules/quizsession.h"
 
 #include "judge/subtables.h"
 
@@ -18,6 +18,23 @@ QList<int> asList(const StopPattern &pattern)
     return {pattern.t1, pattern.t2, pattern.t3};
 }
 
+// The code the machine would judge for the open question.
+MessageCode judgedCode(const QuizSession &session)
+{
+    const std::optional<StopPattern> question = session.currentQuestion();
+    return question ? cellCode(question->t1, question->t2, question->t3) : MessageCode::W1;
+}
+
+std::optional<bool> answerReachMe(QuizSession &session, bool reachMe)
+{
+    return session.answerReachMe(reachMe, judgedCode(session));
+}
+
+std::optional<bool> answerFamily(QuizSession &session, CodeFamily family)
+{
+    return session.answerFamily(family, judgedCode(session));
+}
+
 } // namespace
 
 // Drawing questions and keeping the score of a quiz run.
@@ -32,7 +49,9 @@ private slots:
     void noPatternTwiceInARow();
     void aLeftIndexLimitsTheQuestions();
     void aWrongAnswerComesBackWithinFive();
-    void scoreStreakAndTallyAfterAScriptedRun();
+    void aDroppedRepeatComesBackWithinFive();
+    void neverTwiceInARowAfterADrop();
+    void scoreAndStreakAfterAScriptedRun();
     void familyQuestions_data();
     void familyQuestions();
     void answersOnlyForAnOpenQuestionOfTheRightLevel();
@@ -49,9 +68,9 @@ void TestQuizSession::aSeedGivesTheSameRunAgain()
         QCOMPARE(asList(again.nextQuestion()), asList(a));
         differences += asList(other.nextQuestion()) != asList(a);
         // Answered alike, so that reviews come back alike too.
-        first.answerReachMe(i % 3 == 0);
-        again.answerReachMe(i % 3 == 0);
-        other.answerReachMe(i % 3 == 0);
+        answerReachMe(first, i % 3 == 0);
+        answerReachMe(again, i % 3 == 0);
+        answerReachMe(other, i % 3 == 0);
     }
     QVERIFY(differences > 40);
 }
@@ -71,7 +90,7 @@ void TestQuizSession::halfTheQuestionsLightTheLamp()
     int lit = 0;
     for (int i = 0; i < 1000; ++i) {
         lit += isLit(session.nextQuestion());
-        session.answerReachMe(isLit(*session.currentQuestion()));
+        answerReachMe(session, isLit(*session.currentQuestion()));
     }
     // A fair coin gives 500 ± 50 in all but one run of a thousand or so.
     QVERIFY2(lit > 450 && lit < 550, qPrintable(QString::number(lit)));
@@ -86,7 +105,7 @@ void TestQuizSession::noPatternTwiceInARow()
         const QList<int> drawn = asList(session.nextQuestion());
         QVERIFY2(drawn != previous, qPrintable(QStringLiteral("question %1").arg(i + 1)));
         previous = drawn;
-        session.answerReachMe(i % 2 == 0);
+        answerReachMe(session, i % 2 == 0);
     }
 }
 
@@ -96,7 +115,7 @@ void TestQuizSession::aLeftIndexLimitsTheQuestions()
     QCOMPARE(session.leftIndex(), 21);
     for (int i = 0; i < 200; ++i) {
         QCOMPARE(session.nextQuestion().t1, 21);
-        session.answerFamily(CodeFamily::N);
+        answerFamily(session, CodeFamily::N);
     }
 }
 
@@ -105,30 +124,74 @@ void TestQuizSession::aWrongAnswerComesBackWithinFive()
     QuizSession session(11, QuizLevel::ReachMe);
     for (int round = 0; round < 20; ++round) {
         const StopPattern missed = session.nextQuestion();
-        QCOMPARE(session.answerReachMe(!isLit(missed)), std::optional<bool>(false));
+        QCOMPARE(answerReachMe(session, !isLit(missed)), std::optional<bool>(false));
         bool cameBack = false;
         for (int i = 1; i <= 5 && !cameBack; ++i) {
             const StopPattern next = session.nextQuestion();
             cameBack = asList(next) == asList(missed);
-            session.answerReachMe(isLit(next));
+            answerReachMe(session, isLit(next));
         }
         QVERIFY2(cameBack, qPrintable(QStringLiteral("round %1").arg(round)));
     }
 }
 
-void TestQuizSession::scoreStreakAndTallyAfterAScriptedRun()
+void TestQuizSession::aDroppedRepeatComesBackWithinFive()
+{
+    // Seed 11 asks its first wrong answer again as question 3; a player who
+    // spins the reels then drops it, and it must still come back.
+    QuizSession session(11, QuizLevel::ReachMe);
+    const StopPattern missed = session.nextQuestion();
+    QCOMPARE(answerReachMe(session, !isLit(missed)), std::optional<bool>(false));
+    StopPattern repeat {};
+    for (int i = 0; i < 2; ++i) {
+        repeat = session.nextQuestion();
+        if (asList(repeat) != asList(missed))
+            answerReachMe(session, isLit(repeat));
+    }
+    QCOMPARE(asList(repeat), asList(missed));
+    session.dropQuestion();
+    bool cameBack = false;
+    for (int i = 1; i <= 5 && !cameBack; ++i) {
+        const StopPattern next = session.nextQuestion();
+        cameBack = asList(next) == asList(missed);
+        answerReachMe(session, isLit(next));
+    }
+    QVERIFY(cameBack);
+}
+
+void TestQuizSession::neverTwiceInARowAfterADrop()
+{
+    // Wrong answers and dropped questions, mixed, so that repeats fall due
+    // right after the same pattern was asked.
+    QuizSession session(3, QuizLevel::ReachMe, 21);
+    std::optional<StopPattern> previous;
+    for (int i = 0; i < 3000; ++i) {
+        const StopPattern question = session.nextQuestion();
+        if (previous)
+            QVERIFY2(asList(question) != asList(*previous), qPrintable(QString::number(i)));
+        previous = question;
+        switch (i % 3) {
+        case 0:
+            answerReachMe(session, !isLit(question));
+            break;
+        case 1:
+            session.dropQuestion();
+            break;
+        default:
+            answerReachMe(session, isLit(question));
+        }
+    }
+}
+
+void TestQuizSession::scoreAndStreakAfterAScriptedRun()
 {
     QuizSession session(42, QuizLevel::ReachMe);
     // right, right, wrong, right: a streak of one after four answers.
     const bool answersRight[] = {true, true, false, true};
-    std::map<MessageCode, QuizTally> expected;
     QList<QList<int>> wrong;
     for (bool right : answersRight) {
         const StopPattern question = session.nextQuestion();
-        const MessageCode code = cellCode(question.t1, question.t2, question.t3);
-        QCOMPARE(session.answerReachMe(right == isLit(question)), std::optional<bool>(right));
-        ++expected[code].asked;
-        expected[code].right += right;
+        QCOMPARE(answerReachMe(session, right == isLit(question)), std::optional<bool>(right));
         if (!right)
             wrong.prepend(asList(question));
     }
@@ -137,11 +200,6 @@ void TestQuizSession::scoreStreakAndTallyAfterAScriptedRun()
     QCOMPARE(session.streak(), 1);
     QCOMPARE(session.wrongAnswers().size(), 1);
     QCOMPARE(asList(session.wrongAnswers().first()), wrong.first());
-    QCOMPARE(session.tallyByCode().size(), expected.size());
-    for (const auto &[code, tally] : expected) {
-        QCOMPARE(session.tallyByCode().at(code).asked, tally.asked);
-        QCOMPARE(session.tallyByCode().at(code).right, tally.right);
-    }
 }
 
 void TestQuizSession::familyQuestions_data()
@@ -169,18 +227,18 @@ void TestQuizSession::familyQuestions()
     for (int answer = 0; answer < 4; ++answer) {
         const StopPattern question = session.nextQuestion();
         const int right = int(familyOf(cellCode(question.t1, question.t2, question.t3)));
-        QCOMPARE(session.answerFamily(CodeFamily(answer)), std::optional<bool>(answer == right));
+        QCOMPARE(answerFamily(session, CodeFamily(answer)), std::optional<bool>(answer == right));
     }
 }
 
 void TestQuizSession::answersOnlyForAnOpenQuestionOfTheRightLevel()
 {
     QuizSession session(1, QuizLevel::ReachMe);
-    QCOMPARE(session.answerReachMe(true), std::nullopt);
+    QCOMPARE(answerReachMe(session, true), std::nullopt);
     session.nextQuestion();
-    QCOMPARE(session.answerFamily(CodeFamily::W), std::nullopt);
-    QVERIFY(session.answerReachMe(true).has_value());
-    QCOMPARE(session.answerReachMe(true), std::nullopt);
+    QCOMPARE(answerFamily(session, CodeFamily::W), std::nullopt);
+    QVERIFY(answerReachMe(session, true).has_value());
+    QCOMPARE(answerReachMe(session, true), std::nullopt);
     QCOMPARE(session.score().asked, 1);
 }
 

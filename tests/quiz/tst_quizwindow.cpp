@@ -1,21 +1,25 @@
-#include "mainwindowfixture.h"
+#include "fakejudgementdisplay.h"
 
+#include "coordinator/reelcoordinator.h"
+#include "judge/messagecatalogue.h"
 #include "judge/subtables.h"
-#include "platform/picturebox.h"
 #include "quiz/quizwindow.h"
+#include "record/studyprogress.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 
 #include <memory>
 
 using namespace sorvex;
 
-// The quiz window over a main window: questions shown on the reels with the
+// The quiz window over the coordinator of a reel machine, with a display
+// that stands for the main window's: questions shown on the reels with the
 // judgement concealed, answers by button and key.
 class TestQuizWindow : public QObject
 {
@@ -31,22 +35,28 @@ private slots:
     void familyAnswersByNumberKeys();
     void noQuestionWhileTheReelsRun();
     void movingTheReelsDropsTheQuestion();
+    void noAnswerOnceTheReelsStart();
+    void talliesComeFromTheRecord();
 
 private:
-    QLabel *judgementLabel() const { return m_window->control<QLabel>("lbyakumei"); }
-    bool lampShown() const { return m_window->riru().image(4)->isVisibleTo(&m_window->riru()); }
     MessageCode questionCode() const;
     void press(Qt::Key key) { QTest::keyClick(m_quiz.get(), key); }
+    QString feedback() const { return m_quiz->findChild<QLabel *>(QStringLiteral("feedback"))->text(); }
 
-    std::unique_ptr<testing::MainWindowFixture> m_window;
+    std::unique_ptr<ReelMachine> m_machine;
+    std::unique_ptr<testing::FakeJudgementDisplay> m_display;
+    std::unique_ptr<ReelCoordinator> m_coordinator;
+    std::unique_ptr<StudyProgress> m_record;
     std::unique_ptr<QuizWindow> m_quiz;
 };
 
 void TestQuizWindow::init()
 {
-    m_window = std::make_unique<testing::MainWindowFixture>();
-    m_window->riru().show();
-    m_quiz = std::make_unique<QuizWindow>(&m_window->riru());
+    m_machine = std::make_unique<ReelMachine>();
+    m_display = std::make_unique<testing::FakeJudgementDisplay>(*m_machine);
+    m_coordinator = std::make_unique<ReelCoordinator>(*m_machine, *m_display);
+    m_record = std::make_unique<StudyProgress>();
+    m_quiz = std::make_unique<QuizWindow>(*m_coordinator, *m_record);
     m_quiz->show();
     QApplication::setActiveWindow(m_quiz.get());
     QVERIFY(QTest::qWaitForWindowActive(m_quiz.get()));
@@ -55,7 +65,10 @@ void TestQuizWindow::init()
 void TestQuizWindow::cleanup()
 {
     m_quiz.reset();
-    m_window.reset();
+    m_record.reset();
+    m_coordinator.reset();
+    m_display.reset();
+    m_machine.reset();
 }
 
 MessageCode TestQuizWindow::questionCode() const
@@ -69,10 +82,9 @@ void TestQuizWindow::aQuestionMovesTheReelsAndConcealsTheJudgement()
     press(Qt::Key_Return);
     const std::optional<StopPattern> question = m_quiz->session().currentQuestion();
     QVERIFY(question);
-    const StopPattern shown = m_window->riru().machine().shownPattern();
+    const StopPattern shown = m_machine->shownPattern();
     QCOMPARE((QList<int> {shown.t1, shown.t2, shown.t3}), (QList<int> {question->t1, question->t2, question->t3}));
-    QCOMPARE(judgementLabel()->text(), QString());
-    QVERIFY(!lampShown());
+    QVERIFY(m_display->isConcealed());
     QVERIFY(!m_quiz->nextButton()->isEnabled());
 }
 
@@ -97,14 +109,13 @@ void TestQuizWindow::answersByKey()
         QCOMPARE(answered.last().at(0).value<MessageCode>(), code);
         QCOMPARE(answered.last().at(1).toBool(), saysReachMe == isWin(code));
         // The answer reveals the judgement as the machine shows it.
-        QCOMPARE(judgementLabel()->text(), m_window->riru().machine().yakumei());
-        QCOMPARE(lampShown(), isWin(code));
+        QCOMPARE(m_display->shownText(), judgementText(code));
+        QCOMPARE(m_display->isLampShown(), isWin(code));
         QVERIFY(!m_quiz->session().currentQuestion());
     }
     QCOMPARE(m_quiz->session().score().asked, 6);
-    const QString feedback = m_quiz->findChild<QLabel *>(QStringLiteral("feedback"))->text();
-    QVERIFY2(feedback.contains(QLatin1String(codeName(answered.last().at(0).value<MessageCode>()))),
-             qPrintable(feedback));
+    QVERIFY2(feedback().contains(QLatin1String(codeName(answered.last().at(0).value<MessageCode>()))),
+             qPrintable(feedback()));
 }
 
 void TestQuizWindow::familyAnswersByNumberKeys()
@@ -127,7 +138,7 @@ void TestQuizWindow::familyAnswersByNumberKeys()
 
 void TestQuizWindow::noQuestionWhileTheReelsRun()
 {
-    ReelMachine &machine = m_window->riru().machine();
+    ReelMachine &machine = *m_machine;
     machine.start(QStringLiteral("100"));
     QVERIFY(!m_quiz->nextButton()->isEnabled());
     QCOMPARE(m_quiz->nextButton()->toolTip(), machine.moveRefusal());
@@ -142,15 +153,49 @@ void TestQuizWindow::movingTheReelsDropsTheQuestion()
 {
     press(Qt::Key_Return);
     QVERIFY(m_quiz->session().currentQuestion());
-    m_window->control<QPushButton>("r2sita")->click();
+    m_machine->stepDown(2);
     QVERIFY(!m_quiz->session().currentQuestion());
-    QCOMPARE(judgementLabel()->text(), m_window->riru().machine().yakumei());
+    QVERIFY(!m_display->isConcealed());
+    const StopPattern shown = m_machine->shownPattern();
+    QCOMPARE(m_display->shownText(), judgementText(cellCode(shown.t1, shown.t2, shown.t3)));
     QCOMPARE(m_quiz->session().score().asked, 0);
+
+    // A jump asked for elsewhere (the study window) withdraws it too.
+    press(Qt::Key_Return);
+    QVERIFY(m_coordinator->moveTo({1, 5, 17}));
+    QVERIFY(!m_quiz->session().currentQuestion());
+    QVERIFY(!m_display->isConcealed());
+    QVERIFY(!m_quiz->answerButton(1)->isEnabled());
 
     press(Qt::Key_Return);
     m_quiz->hide();
     QVERIFY(!m_quiz->session().currentQuestion());
-    QVERIFY(!m_window->riru().isJudgementConcealed());
+    QVERIFY(!m_display->isConcealed());
+}
+
+void TestQuizWindow::noAnswerOnceTheReelsStart()
+{
+    QSignalSpy answered(m_quiz.get(), &QuizWindow::answered);
+    press(Qt::Key_Return);
+    QVERIFY(m_quiz->answerButton(1)->isEnabled());
+    // The question goes the moment the reels start, not when they stop.
+    QVERIFY(m_machine->start(QStringLiteral("100")));
+    QVERIFY(!m_quiz->session().currentQuestion());
+    QVERIFY(!m_quiz->answerButton(1)->isEnabled());
+    QVERIFY(feedback().contains(QStringLiteral("取り消しました")));
+    press(Qt::Key_Y);
+    QCOMPARE(answered.size(), 0);
+    QCOMPARE(m_quiz->session().score().asked, 0);
+    QVERIFY(m_record->quizTallies().empty());
+}
+
+void TestQuizWindow::talliesComeFromTheRecord()
+{
+    const QAbstractItemModel *tallies = m_quiz->findChild<QTableView *>(QStringLiteral("tallies"))->model();
+    QCOMPARE(tallies->rowCount(), 0);
+    m_record->recordQuizAnswer(MessageCode::W3, true);
+    m_record->recordQuizAnswer(MessageCode::N1, false);
+    QCOMPARE(tallies->rowCount(), 2);
 }
 
 QTEST_MAIN(TestQuizWindow)

@@ -1,5 +1,6 @@
 #include "mainwindowfixture.h"
 #include "picturefolder.h"
+#include "reelmachineinspector.h"
 
 #include "platform/formfont.h"
 #include "platform/formtimer.h"
@@ -170,12 +171,12 @@ void TestRiruDesign::restingState()
     for (int n = 1; n <= 3; ++n) {
         QCOMPARE(m_riru->image(n)->top(), -20280.0);
         QCOMPARE(m_riru->image(n)->pictureSize(), QSize(100, 1660));
-        QCOMPARE(m_riru->machine().reel(n).position(), qint16(0));
+        QCOMPARE(inspect(m_riru->machine()).reel(n).position(), qint16(0));
     }
     QVERIFY(!m_riru->image(4)->isVisibleTo(m_riru));
     QCOMPARE(m_riru->image(4)->pictureRect(), twipsRect(8400, 1920, 1500, 975));
-    QCOMPARE(m_riru->machine().autostep(), qint16(0));
-    QVERIFY(m_riru->machine().yakumei().isEmpty());
+    QCOMPARE(inspect(m_riru->machine()).autostep(), qint16(0));
+    QVERIFY(inspect(m_riru->machine()).yakumei().isEmpty());
     QCOMPARE(m_riru->focusWidget(), m_riru->findChild<QWidget *>(QStringLiteral("cmstart")));
     // The design's lines exist as controls of their own.
     for (const char *line : {"Line1", "Line2", "Line7", "Line9", "Line10", "Line11", "Line12", "Line13", "Line14",
@@ -222,7 +223,7 @@ void TestRiruDesign::reelsShowOnlyThroughTheirOpenings()
                 const bool mustShowReel = inOpening && y > upperFrame && y < lowerFrame;
                 if ((reelPixel && !inOpening) || (mustShowReel && !reelPixel)) {
                     QFAIL(qPrintable(QStringLiteral("position %1: pixel %2,%3")
-                                             .arg(m_riru->machine().reel(1).position())
+                                             .arg(inspect(m_riru->machine()).reel(1).position())
                                              .arg(x)
                                              .arg(y)));
                 }
@@ -282,7 +283,7 @@ void TestRiruDesign::enterAndSpacePressTheFocusedButton()
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("r1stop"));
     for (int reel = 1; reel <= 3; ++reel)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-    QCOMPARE(m_riru->machine().timgoukei(), qint16(3));
+    QCOMPARE(inspect(m_riru->machine()).timgoukei(), qint16(3));
     QVERIFY(!m_riru->timer(3)->isEnabled());
 }
 

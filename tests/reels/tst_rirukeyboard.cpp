@@ -1,4 +1,5 @@
 #include "mainwindowfixture.h"
+#include "reelmachineinspector.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -79,13 +80,14 @@ void TestRiruKeyboard::keyPressesItsButtonOnlyWhenEnabled()
         m_window->control<QAbstractButton>("cmstart")->click();
     else if (phase == Phase::AutoMode)
         m_window->control<QAbstractButton>("autostart")->click();
-    const qint16 autostep = machine.autostep();
+    const qint16 autostep = inspect(machine).autostep();
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCOMPARE(machine.isTimerEnabled(1) || machine.isTimerEnabled(3), spinsAfter);
-    QCOMPARE((QList<int> {machine.stopped(1), machine.stopped(2), machine.stopped(3)}), stoppedAfter);
+    QCOMPARE((QList<int> {inspect(machine).stopped(1), inspect(machine).stopped(2), inspect(machine).stopped(3)}),
+             stoppedAfter);
     QCOMPARE(machine.isTimerEnabled(ReelMachine::sequencerTimer), phase == Phase::AutoMode);
-    QCOMPARE(machine.autostep(), autostep);
+    QCOMPARE(inspect(machine).autostep(), autostep);
 }
 
 void TestRiruKeyboard::theBoxesKeepTheirKeys()

@@ -1,4 +1,5 @@
 #include "mainwindowfixture.h"
+#include "reelmachineinspector.h"
 
 #include "platform/formbutton.h"
 #include "platform/formtimer.h"
@@ -32,10 +33,10 @@ struct Footprint
 
 Footprint footprint(const ReelMachine &machine)
 {
-    Footprint print {{}, {}, machine.autostep(), machine.isTimerEnabled(ReelMachine::sequencerTimer)};
+    Footprint print {{}, {}, inspect(machine).autostep(), machine.isTimerEnabled(ReelMachine::sequencerTimer)};
     for (int reel = 1; reel <= ReelMachine::reelCount; ++reel) {
-        print.positions.append(machine.reel(reel).position());
-        print.stopped.append(machine.stopped(reel));
+        print.positions.append(inspect(machine).reel(reel).position());
+        print.stopped.append(inspect(machine).stopped(reel));
     }
     return print;
 }
@@ -112,11 +113,11 @@ void TestRiruWiring::checkViewShowsTheMachine() const
                               "r2sita",  "r3ue",   "r3sita", "autostart", "autostop", "cmend"};
     for (int i = 0; i < machineControlCount; ++i) {
         const QWidget *button = m_window->control(controls[i]);
-        QVERIFY2(button->isEnabled() == machine.isEnabled(MachineControl(i)), controls[i]);
+        QVERIFY2(button->isEnabled() == inspect(machine).isEnabled(MachineControl(i)), controls[i]);
     }
     for (int n = 1; n <= ReelMachine::timerCount; ++n) {
         QCOMPARE(riru.timer(n)->isEnabled(), machine.isTimerEnabled(n));
-        QCOMPARE(riru.timer(n)->interval(), machine.timerInterval(n));
+        QCOMPARE(riru.timer(n)->interval(), inspect(machine).timerInterval(n));
     }
     for (int reel = 1; reel <= ReelMachine::reelCount; ++reel)
         QCOMPARE(riru.image(reel)->top(), machine.pictureTop(reel));
@@ -219,7 +220,7 @@ void TestRiruWiring::aConcealedJudgementShowsWhenRevealed()
     QVERIFY(!riru.image(4)->isVisibleTo(&riru));
 
     riru.setJudgementConcealed(false);
-    QCOMPARE(label->text(), riru.machine().yakumei());
+    QCOMPARE(label->text(), inspect(riru.machine()).yakumei());
     QVERIFY(riru.image(4)->isVisibleTo(&riru));
     checkViewShowsTheMachine();
 }

@@ -1,7 +1,7 @@
+#include "machine/patternindex.h"
+#include "record/studyprogress.h"
 #include "study/patternfilter.h"
-#include "study/patternindex.h"
 #include "study/patterntablemodel.h"
-#include "study/studyprogress.h"
 #include "study/symbolpictures.h"
 
 #include "judge/messagecatalogue.h"

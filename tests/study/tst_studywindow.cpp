@@ -1,13 +1,14 @@
 #include "mainwindowfixture.h"
+#include "reelmachineinspector.h"
 
+#include "app/studytools.h"
+#include "machine/patternindex.h"
+#include "record/progresskeeper.h"
+#include "record/studyprogress.h"
 #include "study/historymodel.h"
 #include "study/patternbrowser.h"
 #include "study/patternfilter.h"
-#include "study/patternindex.h"
 #include "study/patterntablemodel.h"
-#include "study/progresskeeper.h"
-#include "study/studylauncher.h"
-#include "study/studyprogress.h"
 #include "study/studywindow.h"
 
 #include "judge/subtables.h"
@@ -52,11 +53,11 @@ Shown shown(Riru &riru)
                   {},
                   riru.findChild<QLabel *>(QStringLiteral("lbyakumei"))->text(),
                   riru.image(4)->isVisibleTo(&riru),
-                  riru.machine().yakumei(),
-                  riru.machine().tamaya()};
+                  inspect(riru.machine()).yakumei(),
+                  inspect(riru.machine()).tamaya()};
     for (int reel = 1; reel <= 3; ++reel) {
         result.tops.append(riru.image(reel)->top());
-        result.positions.append(riru.machine().reel(reel).position());
+        result.positions.append(inspect(riru.machine()).reel(reel).position());
     }
     return result;
 }
@@ -83,7 +84,7 @@ void pressTowards(Riru &riru, const StopPattern &target)
 {
     const int targets[] = {target.t1, target.t2, target.t3};
     for (int reel = 1; reel <= 3; ++reel) {
-        const int ups = ((targets[reel - 1] - riru.machine().reel(reel).topRowIndex()) % 21 + 21) % 21;
+        const int ups = ((targets[reel - 1] - inspect(riru.machine()).reel(reel).topRowIndex()) % 21 + 21) % 21;
         const int downs = (21 - ups) % 21;
         const QByteArray name = QStringLiteral("r%1%2").arg(reel).arg(ups < downs ? "ue" : "sita").toLatin1();
         for (int i = 0; i < std::min(ups, downs); ++i)
@@ -139,7 +140,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<MainWindowFixture> m_fixture;
-    StudyLauncher *m_launcher = nullptr;
+    StudyTools *m_tools = nullptr;
     QString m_progressPath;
 };
 
@@ -153,7 +154,7 @@ void TestStudyWindow::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_progressPath = m_dir->filePath(QStringLiteral("progress.json"));
     m_fixture = std::make_unique<MainWindowFixture>();
-    m_launcher = new StudyLauncher(&m_fixture->riru(), m_progressPath);
+    m_tools = new StudyTools(&m_fixture->riru(), m_progressPath);
 }
 
 void TestStudyWindow::cleanup()
@@ -164,7 +165,7 @@ void TestStudyWindow::cleanup()
 
 StudyWindow *TestStudyWindow::openWindow()
 {
-    StudyWindow *window = m_launcher->showWindow();
+    StudyWindow *window = m_tools->showWindow();
     window->setDialogs({[](QWidget *, const QString &, const QString &) { return QString(); },
                         [](QWidget *, const QString &) { return false; }});
     return window;
@@ -174,9 +175,9 @@ void TestStudyWindow::opensFromF2AndTheContextMenuOnce()
 {
     Riru &riru = m_fixture->riru();
     QVERIFY(m_fixture->showActive());
-    QVERIFY(!m_launcher->window());
+    QVERIFY(!m_tools->window());
     QTest::keyClick(&riru, Qt::Key_F2);
-    StudyWindow *window = m_launcher->window();
+    StudyWindow *window = m_tools->window();
     QVERIFY(window && window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("リーチ目の研究"));
     // The main window's keys are listed.
@@ -191,11 +192,11 @@ void TestStudyWindow::opensFromF2AndTheContextMenuOnce()
     auto *label = riru.findChild<QLabel *>(QStringLiteral("lbyakumei"));
     for (QWidget *widget : {static_cast<QWidget *>(&riru), static_cast<QWidget *>(label)}) {
         QCOMPARE(widget->contextMenuPolicy(), Qt::ActionsContextMenu);
-        QVERIFY(widget->actions().contains(m_launcher->openAction()));
+        QVERIFY(widget->actions().contains(m_tools->openAction()));
     }
     window->hide();
-    m_launcher->openAction()->trigger();
-    QCOMPARE(m_launcher->window(), window);
+    m_tools->openAction()->trigger();
+    QCOMPARE(m_tools->window(), window);
     QVERIFY(window->isVisible());
     const QWidgetList windows = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(windows.begin(), windows.end(),
@@ -271,7 +272,7 @@ void TestStudyWindow::jumpShowsWhatTheSamePressesShow()
     QCOMPARE(riru.machine().shownPattern().t1, target.t1);
     QCOMPARE(riru.machine().shownPattern().t2, target.t2);
     QCOMPARE(riru.machine().shownPattern().t3, target.t3);
-    QCOMPARE(m_launcher->progress().history().front().cause, JudgementCause::Jump);
+    QCOMPARE(m_tools->progress().history().front().cause, JudgementCause::Jump);
 
     // A double-click does the same.
     selectPattern(*window, before);
@@ -324,7 +325,7 @@ void TestStudyWindow::historyAndSeenCountsFollowEveryJudgement()
                                   QStringLiteral("yyyy-MM-dd HH:mm:ss"))
                     .isValid());
 
-    const StudyProgress &progress = m_launcher->progress();
+    const StudyProgress &progress = m_tools->progress();
     QCOMPARE(progress.patternsSeen(), 4);
     int shownTimes = 0;
     for (int code = 0; code < messageCodeCount; ++code)
@@ -406,10 +407,10 @@ void TestStudyWindow::resetAsksFirst()
                         }});
     window->findChild<QPushButton *>(QStringLiteral("resetProgress"))->click();
     QCOMPARE(questions.size(), 1);
-    QCOMPARE(m_launcher->progress().patternsSeen(), 1);
+    QCOMPARE(m_tools->progress().patternsSeen(), 1);
     answer = true;
     window->findChild<QPushButton *>(QStringLiteral("resetProgress"))->click();
-    QCOMPARE(m_launcher->progress().patternsSeen(), 0);
+    QCOMPARE(m_tools->progress().patternsSeen(), 0);
     QCOMPARE(window->historyView()->model()->rowCount(), 0);
 }
 
@@ -422,10 +423,10 @@ void TestStudyWindow::progressComesBackNextTime()
     QVERIFY(QFile::exists(m_progressPath));
 
     m_fixture = std::make_unique<MainWindowFixture>();
-    m_launcher = new StudyLauncher(&m_fixture->riru(), m_progressPath);
+    m_tools = new StudyTools(&m_fixture->riru(), m_progressPath);
     StudyWindow *window = openWindow();
     QCOMPARE(column(*window->historyView()->model(), HistoryModel::Pattern), QStringList({"2-21-1", "2-1-1"}));
-    QCOMPARE(m_launcher->progress().patternsSeen(), 2);
+    QCOMPARE(m_tools->progress().patternsSeen(), 2);
     QCOMPARE(m_fixture->messages().prompts(), QStringList());
 }
 
@@ -434,24 +435,24 @@ void TestStudyWindow::quizOpensFromF3AndItsResultsAreKept()
     Riru &riru = m_fixture->riru();
     QVERIFY(m_fixture->showActive());
     QTest::keyClick(&riru, Qt::Key_F3);
-    QuizWindow *quiz = m_launcher->quiz();
+    QuizWindow *quiz = m_tools->quiz();
     QVERIFY(quiz && quiz->isVisible());
     QCOMPARE(quiz->windowTitle(), QStringLiteral("リーチ目クイズ"));
     auto *label = riru.findChild<QLabel *>(QStringLiteral("lbyakumei"));
     for (QWidget *widget : {static_cast<QWidget *>(&riru), static_cast<QWidget *>(label)})
-        QVERIFY(widget->actions().contains(m_launcher->quizAction()));
+        QVERIFY(widget->actions().contains(m_tools->quizAction()));
 
     quiz->nextButton()->click();
     const StopPattern question = *quiz->session().currentQuestion();
     const MessageCode code = cellCode(question.t1, question.t2, question.t3);
     quiz->answerButton(1)->click();
-    QCOMPARE(m_launcher->progress().quizTallies().at(code).asked, 1);
+    QCOMPARE(m_tools->progress().quizTallies().at(code).asked, 1);
 
     m_fixture.reset();
     m_fixture = std::make_unique<MainWindowFixture>();
-    m_launcher = new StudyLauncher(&m_fixture->riru(), m_progressPath);
-    QCOMPARE(m_launcher->progress().quizTallies().at(code).right, isWin(code) ? 1 : 0);
-    QCOMPARE(m_launcher->showQuiz()->findChild<QTableView *>(QStringLiteral("tallies"))->model()->rowCount(), 1);
+    m_tools = new StudyTools(&m_fixture->riru(), m_progressPath);
+    QCOMPARE(m_tools->progress().quizTallies().at(code).right, isWin(code) ? 1 : 0);
+    QCOMPARE(m_tools->showQuiz()->findChild<QTableView *>(QStringLiteral("tallies"))->model()->rowCount(), 1);
 }
 
 void TestStudyWindow::damagedProgressIsReportedOnceAtStart()
@@ -463,16 +464,16 @@ void TestStudyWindow::damagedProgressIsReportedOnceAtStart()
         file.write("{ not json");
     }
     m_fixture = std::make_unique<MainWindowFixture>();
-    m_launcher = new StudyLauncher(&m_fixture->riru(), m_progressPath);
+    m_tools = new StudyTools(&m_fixture->riru(), m_progressPath);
     QCoreApplication::processEvents();
     const QStringList prompts = m_fixture->messages().prompts();
     QCOMPARE(prompts.size(), 1);
     QVERIFY(prompts.first().contains(QStringLiteral(".set-aside-")));
-    QCOMPARE(m_launcher->progress().patternsSeen(), 0);
+    QCOMPARE(m_tools->progress().patternsSeen(), 0);
     QVERIFY(!QFile::exists(m_progressPath));
     // The program goes on, and keeps new progress in the usual place.
     click(m_fixture->riru(), "r1ue");
-    m_launcher->keeper().flush();
+    m_tools->keeper().flush();
     QVERIFY(QFile::exists(m_progressPath));
     QCOMPARE(m_fixture->messages().prompts().size(), 1);
 }

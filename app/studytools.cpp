@@ -1,15 +1,17 @@
-#include "studylauncher.h"
+#include "studytools.h"
 
-#include "progressfile.h"
-#include "progresskeeper.h"
-#include "studyprogress.h"
-#include "studywindow.h"
-#include "symbolpictures.h"
+#include "judgementdisplayadapter.h"
 
+#include "coordinator/reelcoordinator.h"
 #include "platform/messagebox.h"
 #include "platform/picturebox.h"
 #include "quiz/quizwindow.h"
+#include "record/progressfile.h"
+#include "record/progresskeeper.h"
+#include "record/studyprogress.h"
 #include "reels/riru.h"
+#include "study/studywindow.h"
+#include "study/symbolpictures.h"
 
 #include <QAction>
 #include <QDebug>
@@ -18,9 +20,11 @@
 
 namespace sorvex {
 
-StudyLauncher::StudyLauncher(Riru *riru, const QString &progressPath)
+StudyTools::StudyTools(Riru *riru, const QString &progressPath)
     : QObject(riru)
     , m_riru(riru)
+    , m_display(std::make_unique<JudgementDisplayAdapter>(*riru))
+    , m_coordinator(new ReelCoordinator(riru->machine(), *m_display, this))
     , m_progress(new StudyProgress(this))
     , m_openAction(new QAction(tr("リーチ目の研究(&S)…"), riru))
     , m_quizAction(new QAction(tr("リーチ目クイズ(&Q)…"), riru))
@@ -38,21 +42,18 @@ StudyLauncher::StudyLauncher(Riru *riru, const QString &progressPath)
     connect(m_keeper.get(), &ProgressKeeper::saveFailed, riru,
             [riru](const QString &message) { showMessage(riru, message); });
 
-    ReelMachine &machine = riru->machine();
-    connect(&machine, &ReelMachine::judged, this, [this, &machine](const StopPattern &pattern, JudgementCause cause) {
-        m_progress->record({QDateTime::currentDateTime(), pattern, cause,
-                            cause == JudgementCause::Spin ? machine.stopOrder() : QList<int> {}});
-    });
+    connect(m_coordinator, &ReelCoordinator::judgementRecorded, m_progress,
+            [this](const JudgementEvent &event) { m_progress->record(historyEntry(event)); });
 
     m_openAction->setObjectName(QStringLiteral("openStudyWindow"));
-    connect(m_openAction, &QAction::triggered, this, &StudyLauncher::showWindow);
+    connect(m_openAction, &QAction::triggered, this, &StudyTools::showWindow);
     offer(m_openAction, Qt::Key_F2);
     m_quizAction->setObjectName(QStringLiteral("openQuiz"));
-    connect(m_quizAction, &QAction::triggered, this, &StudyLauncher::showQuiz);
+    connect(m_quizAction, &QAction::triggered, this, &StudyTools::showQuiz);
     offer(m_quizAction, Qt::Key_F3);
 }
 
-void StudyLauncher::offer(QAction *action, Qt::Key key)
+void StudyTools::offer(QAction *action, Qt::Key key)
 {
     action->setShortcut(key);
     action->setShortcutContext(Qt::WindowShortcut);
@@ -64,8 +65,9 @@ void StudyLauncher::offer(QAction *action, Qt::Key key)
     }
 }
 
-StudyLauncher::~StudyLauncher()
+StudyTools::~StudyTools()
 {
+    m_display->detach();
     m_quiz.unload();
     m_window.unload();
     // The last save runs while the main window is going: no message box
@@ -76,17 +78,17 @@ StudyLauncher::~StudyLauncher()
     m_keeper.reset();
 }
 
-StudyWindow *StudyLauncher::window() const
+StudyWindow *StudyTools::window() const
 {
     return m_window.form();
 }
 
-StudyWindow *StudyLauncher::showWindow()
+StudyWindow *StudyTools::showWindow()
 {
     return m_window.show();
 }
 
-StudyWindow *StudyLauncher::createWindow()
+StudyWindow *StudyTools::createWindow()
 {
     if (!m_pictures) {
         std::array<QPixmap, 3> strips;
@@ -94,40 +96,37 @@ StudyWindow *StudyLauncher::createWindow()
             strips[reel - 1] = m_riru->image(reel)->picture();
         m_pictures = std::make_unique<SymbolPictures>(strips);
     }
-    auto *window = new StudyWindow(m_riru->machine(), *m_progress, m_pictures.get());
+    auto *window = new StudyWindow(*m_coordinator, *m_progress, m_pictures.get());
     window->setWindowIcon(m_riru->windowIcon());
     return window;
 }
 
-QuizWindow *StudyLauncher::quiz() const
+QuizWindow *StudyTools::quiz() const
 {
     return m_quiz.form();
 }
 
-QuizWindow *StudyLauncher::showQuiz()
+QuizWindow *StudyTools::showQuiz()
 {
     return m_quiz.show();
 }
 
-QuizWindow *StudyLauncher::createQuiz()
+QuizWindow *StudyTools::createQuiz()
 {
-    auto *quiz = new QuizWindow(m_riru);
+    auto *quiz = new QuizWindow(*m_coordinator, *m_progress);
     quiz->setWindowIcon(m_riru->windowIcon());
-    quiz->setTallies(m_progress->quizTallies());
     connect(quiz, &QuizWindow::answered, m_progress, &StudyProgress::recordQuizAnswer);
-    connect(m_progress, &StudyProgress::quizTalliesChanged, quiz,
-            [this, quiz] { quiz->setTallies(m_progress->quizTallies()); });
     // A pattern answered wrong is looked at again in the study window.
     connect(quiz, &QuizWindow::jumpRequested, this, [this](const StopPattern &pattern) {
-        m_riru->machine().moveTo(pattern);
+        m_coordinator->moveTo(pattern);
         showWindow();
     });
     return quiz;
 }
 
-StudyLauncher *installStudyLauncher(Riru *riru)
+StudyTools *installStudyTools(Riru *riru)
 {
-    return new StudyLauncher(riru, defaultProgressPath());
+    return new StudyTools(riru, defaultProgressPath());
 }
 
 } // namespace sorvex

@@ -10,11 +10,6 @@ namespace {
 // and within the next five.
 constexpr int reviewDelay = 2;
 
-MessageCode codeOf(const StopPattern &pattern)
-{
-    return cellCode(pattern.t1, pattern.t2, pattern.t3);
-}
-
 bool samePattern(const StopPattern &a, const StopPattern &b)
 {
     return a.t1 == b.t1 && a.t2 == b.t2 && a.t3 == b.t3;
@@ -66,7 +61,12 @@ StopPattern QuizSession::drawFresh()
 StopPattern QuizSession::nextQuestion()
 {
     ++m_questionCount;
-    if (!m_reviews.empty() && m_reviews.front().dueAt <= m_questionCount) {
+    // A pattern due again waits one more question rather than come twice
+    // in a row.
+    const bool reviewDue = !m_reviews.empty() && m_reviews.front().dueAt <= m_questionCount
+            && !(m_previous && samePattern(m_reviews.front().pattern, *m_previous));
+    m_currentIsReview = reviewDue;
+    if (reviewDue) {
         m_current = m_reviews.front().pattern;
         m_reviews.pop_front();
     } else {
@@ -76,29 +76,40 @@ StopPattern QuizSession::nextQuestion()
     return *m_current;
 }
 
-std::optional<bool> QuizSession::answerReachMe(bool reachMe)
+void QuizSession::dropQuestion()
+{
+    if (m_current && m_currentIsReview)
+        askAgainLater(*m_current);
+    m_current.reset();
+}
+
+void QuizSession::askAgainLater(const StopPattern &pattern)
+{
+    // Every entry is due at most reviewDelay questions from now, so the
+    // queue stays in the order it is asked.
+    m_reviews.push_back({pattern, m_questionCount + reviewDelay});
+}
+
+std::optional<bool> QuizSession::answerReachMe(bool reachMe, MessageCode judged)
 {
     if (m_level != QuizLevel::ReachMe || !m_current)
         return std::nullopt;
-    return answer(reachMe == isWin(codeOf(*m_current)));
+    return answer(reachMe == isWin(judged));
 }
 
-std::optional<bool> QuizSession::answerFamily(CodeFamily family)
+std::optional<bool> QuizSession::answerFamily(CodeFamily family, MessageCode judged)
 {
     if (m_level != QuizLevel::Family || !m_current)
         return std::nullopt;
-    return answer(family == familyOf(codeOf(*m_current)));
+    return answer(family == familyOf(judged));
 }
 
 std::optional<bool> QuizSession::answer(bool right)
 {
     const StopPattern pattern = *m_current;
     m_current.reset();
-    QuizTally &tally = m_byCode[codeOf(pattern)];
-    ++tally.asked;
     ++m_score.asked;
     if (right) {
-        ++tally.right;
         ++m_score.right;
         ++m_streak;
         return true;
@@ -106,7 +117,7 @@ std::optional<bool> QuizSession::answer(bool right)
     m_streak = 0;
     m_wrongAnswers.removeIf([&](const StopPattern &wrong) { return samePattern(wrong, pattern); });
     m_wrongAnswers.prepend(pattern);
-    m_reviews.push_back({pattern, m_questionCount + reviewDelay});
+    askAgainLater(pattern);
     return false;
 }
 

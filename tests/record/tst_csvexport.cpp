@@ -1,4 +1,4 @@
-#include "study/csvwriter.h"
+#include "record/csvwriter.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "study/patternindex.h"
-#include "study/progressfile.h"
-#include "study/progresskeeper.h"
-#include "study/studyprogress.h"
+#include "machine/patternindex.h"
+#include "record/progressfile.h"
+#include "record/progresskeeper.h"
+#include "record/studyprogress.h"
 
 #include "judge/messagecatalogue.h"
 #include "judge/subtables.h"

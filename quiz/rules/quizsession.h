@@ -8,7 +8,6 @@
 #include <QRandomGenerator>
 
 #include <deque>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -24,8 +23,8 @@ enum class QuizLevel : quint8 {
 enum class CodeFamily : quint8 { W, P, U, N };
 CodeFamily familyOf(MessageCode code);
 
-// Asked and answered right, per message code or in all.
-struct QuizTally
+// Asked and answered right in one run.
+struct QuizScore
 {
     int asked = 0;
     int right = 0;
@@ -35,7 +34,9 @@ struct QuizTally
 // player's choosing, so that a run can be practised again exactly: half of
 // them from the patterns that light the lamp, never the same pattern twice
 // in a row, optionally only with one left stop. A pattern answered wrong
-// comes back two questions later, so within the next five.
+// comes back two questions later, so within the next five; so does one
+// asked again and dropped unanswered. The results per code over every run
+// are the record's, not the session's.
 class QuizSession
 {
 public:
@@ -51,19 +52,19 @@ public:
     // The number of questions drawn so far.
     int questionCount() const { return m_questionCount; }
 
-    // The answers, for the current question; false when it is wrong. An
-    // answer without a current question, or of the other level, is refused
-    // with std::nullopt.
-    std::optional<bool> answerReachMe(bool reachMe);
-    std::optional<bool> answerFamily(CodeFamily family);
-    // Drops the current question unanswered; it counts for nothing.
-    void dropQuestion() { m_current.reset(); }
+    // The answers, for the current question, against the code the machine
+    // judged it; false when it is wrong. An answer without a current
+    // question, or of the other level, is refused with std::nullopt.
+    std::optional<bool> answerReachMe(bool reachMe, MessageCode judged);
+    std::optional<bool> answerFamily(CodeFamily family, MessageCode judged);
+    // Drops the current question unanswered; it counts for nothing, but a
+    // pattern that was being asked again comes back as before.
+    void dropQuestion();
 
-    const QuizTally &score() const { return m_score; }
+    const QuizScore &score() const { return m_score; }
     int streak() const { return m_streak; }
     // Every pattern answered wrong in this run, the latest first, each once.
     const QList<StopPattern> &wrongAnswers() const { return m_wrongAnswers; }
-    const std::map<MessageCode, QuizTally> &tallyByCode() const { return m_byCode; }
 
 private:
     struct Review
@@ -74,6 +75,7 @@ private:
 
     StopPattern drawFresh();
     std::optional<bool> answer(bool right);
+    void askAgainLater(const StopPattern &pattern);
 
     QRandomGenerator m_random;
     QuizLevel m_level;
@@ -82,12 +84,12 @@ private:
     std::vector<StopPattern> m_unlit;
     std::deque<Review> m_reviews;
     std::optional<StopPattern> m_current;
+    bool m_currentIsReview = false;
     std::optional<StopPattern> m_previous;
     int m_questionCount = 0;
-    QuizTally m_score;
+    QuizScore m_score;
     int m_streak = 0;
     QList<StopPattern> m_wrongAnswers;
-    std::map<MessageCode, QuizTally> m_byCode;
 };
 
 } // namespace sorvex

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "machine/stoppattern.h"
-#include "machine/strips.h"
+#include "stoppattern.h"
+#include "strips.h"
+
+#include "judge/messagecode.h"
 
 namespace sorvex {
 
-// Every stop pattern has one place in the study views and the progress file:
+// Every stop pattern has one place in the study views and the record:
 // t1 major, then t2, then t3, all counted from 1.
 inline constexpr int patternCount = stopCount * stopCount * stopCount;
 
@@ -27,5 +29,9 @@ constexpr bool isValidPattern(const StopPattern &pattern)
     }
     return true;
 }
+
+// The message code of every pattern, by pattern index, from a table made
+// once: what the study views sort and filter on.
+MessageCode patternCode(int patternIndex);
 
 } // namespace sorvex

@@ -10,11 +10,13 @@ namespace sorvex {
 
 namespace {
 
-constexpr std::array<std::pair<JudgementCause, QLatin1StringView>, 4> causeNames = {{
+constexpr std::array<std::pair<JudgementCause, QLatin1StringView>, 6> causeNames = {{
         {JudgementCause::Spin, QLatin1StringView("spin")},
         {JudgementCause::Step, QLatin1StringView("step")},
         {JudgementCause::AutoMode, QLatin1StringView("auto")},
         {JudgementCause::Jump, QLatin1StringView("jump")},
+        {JudgementCause::Quiz, QLatin1StringView("quiz")},
+        {JudgementCause::Practice, QLatin1StringView("practice")},
 }};
 
 const QLatin1StringView formatName("sorvex-study-progress");
@@ -66,7 +68,7 @@ std::optional<HistoryEntry> entryFromJson(const QJsonValue &value)
     entry.cause = *cause;
     for (const QJsonValue &reel : json.value(QStringLiteral("stopOrder")).toArray()) {
         const int number = reel.toInt();
-        if (number < 1 || number > ReelMachine::reelCount || entry.stopOrder.contains(number))
+        if (number < 1 || number > int(allReels.size()) || entry.stopOrder.contains(number))
             return std::nullopt;
         entry.stopOrder.append(number);
     }
@@ -75,24 +77,11 @@ std::optional<HistoryEntry> entryFromJson(const QJsonValue &value)
     return entry;
 }
 
-const std::vector<MessageCode> &codesByIndex()
-{
-    static const std::vector<MessageCode> codes = [] {
-        std::vector<MessageCode> all(patternCount);
-        for (int index = 0; index < patternCount; ++index) {
-            const StopPattern pattern = patternAt(index);
-            all[index] = cellCode(pattern.t1, pattern.t2, pattern.t3);
-        }
-        return all;
-    }();
-    return codes;
-}
-
 } // namespace
 
-MessageCode patternCode(int patternIndex)
+HistoryEntry historyEntry(const JudgementEvent &event)
 {
-    return codesByIndex()[patternIndex];
+    return {event.time, event.pattern, event.cause, event.stopOrder};
 }
 
 bool HistoryEntry::operator==(const HistoryEntry &other) const
@@ -143,7 +132,7 @@ void StudyProgress::reset()
 
 void StudyProgress::recordQuizAnswer(MessageCode code, bool right)
 {
-    QuizTally &tally = m_quizTallies[code];
+    AnswerTally &tally = m_quizTallies[code];
     ++tally.asked;
     tally.right += right;
     emit quizTalliesChanged();
@@ -221,7 +210,7 @@ QString StudyProgress::fromJson(const QJsonObject &json, std::optional<int> *unk
     }
 
     // Absent from files written before the quiz existed.
-    std::map<MessageCode, QuizTally> quizTallies;
+    std::map<MessageCode, AnswerTally> quizTallies;
     const QJsonObject quiz = json.value(QStringLiteral("quiz")).toObject();
     for (auto it = quiz.begin(); it != quiz.end(); ++it) {
         const std::optional<MessageCode> code = parseMessageCode(it.key().toStdString());

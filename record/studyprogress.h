@@ -1,10 +1,10 @@
 #pragma once
 
-#include "patternindex.h"
+#include "answertally.h"
 
 #include "judge/messagecode.h"
-#include "machine/reelmachine.h"
-#include "quiz/quizsession.h"
+#include "machine/judgementevent.h"
+#include "machine/patternindex.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -30,6 +30,8 @@ struct HistoryEntry
 
     bool operator==(const HistoryEntry &other) const;
 };
+
+HistoryEntry historyEntry(const JudgementEvent &event);
 
 // What a player has studied: the latest judgements shown, newest first, and
 // how often each of the 9261 patterns has been shown. The views follow it
@@ -58,7 +60,7 @@ public:
 
     // The quiz's results per message code, over every run.
     void recordQuizAnswer(MessageCode code, bool right);
-    const std::map<MessageCode, QuizTally> &quizTallies() const { return m_quizTallies; }
+    const std::map<MessageCode, AnswerTally> &quizTallies() const { return m_quizTallies; }
 
     QJsonObject toJson() const;
     // Replaces everything with the progress in `json`; on an error (returned
@@ -87,10 +89,7 @@ private:
     std::vector<int> m_timesShown;
     std::array<int, messageCodeCount> m_codeShown {};
     std::array<int, messageCodeCount> m_codeSeen {};
-    std::map<MessageCode, QuizTally> m_quizTallies;
+    std::map<MessageCode, AnswerTally> m_quizTallies;
 };
-
-// The message code of every pattern, by pattern index.
-MessageCode patternCode(int patternIndex);
 
 } // namespace sorvex

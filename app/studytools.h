@@ -11,8 +11,10 @@ class QAction;
 
 namespace sorvex {
 
+class JudgementDisplayAdapter;
 class ProgressKeeper;
 class QuizWindow;
+class ReelCoordinator;
 class Riru;
 class StudyProgress;
 class StudyWindow;
@@ -20,18 +22,19 @@ class SymbolPictures;
 
 // Joins the study window and the quiz to a main window without adding a
 // control to it: F2 and F3, and the context menu of the window's background
-// and judgement label, open them; every judgement the main window shows and
-// every quiz answer is recorded in the progress, which is loaded now and
-// kept on disk. Lives as long as the
-// main window it is given (it is that window's child).
-class StudyLauncher : public QObject
+// and judgement label, open them. It owns what they share: the coordinator
+// of the main window's reels, and the record of every judgement shown and
+// every quiz answer, loaded now and kept on disk. The windows themselves
+// are made when first opened. Lives as long as the main window it is given
+// (it is that window's child).
+class StudyTools : public QObject
 {
     Q_OBJECT
 
 public:
     // An empty progress path keeps the progress for this run only.
-    explicit StudyLauncher(Riru *riru, const QString &progressPath);
-    ~StudyLauncher() override;
+    StudyTools(Riru *riru, const QString &progressPath);
+    ~StudyTools() override;
 
     QAction *openAction() const { return m_openAction; }
     QAction *quizAction() const { return m_quizAction; }
@@ -39,6 +42,7 @@ public:
     StudyWindow *window() const;
     QuizWindow *showQuiz();
     QuizWindow *quiz() const;
+    ReelCoordinator &coordinator() const { return *m_coordinator; }
     StudyProgress &progress() const { return *m_progress; }
     ProgressKeeper &keeper() const { return *m_keeper; }
 
@@ -48,6 +52,8 @@ private:
     void offer(QAction *action, Qt::Key key);
 
     Riru *m_riru;
+    std::unique_ptr<JudgementDisplayAdapter> m_display;
+    ReelCoordinator *m_coordinator;
     StudyProgress *m_progress;
     std::unique_ptr<ProgressKeeper> m_keeper;
     std::unique_ptr<SymbolPictures> m_pictures;
@@ -57,8 +63,8 @@ private:
     FormHolder<QuizWindow> m_quiz;
 };
 
-// The launcher for the program's main window, with the progress in its
+// The study tools for the program's main window, with the progress in its
 // usual place.
-StudyLauncher *installStudyLauncher(Riru *riru);
+StudyTools *installStudyTools(Riru *riru);
 
 } // namespace sorvex

@@ -1,0 +1,13 @@
+#include "judgementdisplayadapter.h"
+
+#include "reels/riru.h"
+
+namespace sorvex {
+
+void JudgementDisplayAdapter::setJudgementConcealed(bool concealed)
+{
+    if (m_riru)
+        m_riru->setJudgementConcealed(concealed);
+}
+
+} // namespace sorvex

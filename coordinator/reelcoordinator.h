@@ -1,0 +1,99 @@
+#pragma once
+
+#include "machine/judgementevent.h"
+#include "machine/stoppattern.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+namespace sorvex {
+
+class JudgementDisplay;
+class ReelMachine;
+
+// Why an open quiz question was taken back unanswered.
+enum class QuestionWithdrawal : quint8 {
+    ReelsStarted, // a spin or the auto mode started: the reels no longer show it
+    ReelsMoved,   // a step, or any other judgement of the reels
+    Jumped,       // a window moved the reels to another pattern
+    Closed,       // the quiz was closed or started again
+};
+
+// The one owner of every move of the main window's reels made on behalf
+// of a window, of the quiz's concealment and of the open question. The
+// windows ask it and follow its signals; none of them moves the machine,
+// conceals the display or reads another window.
+//
+// Every judgement of the machine passes through here on its way to the
+// history, the seen counts and the record (judgementRecorded): a new rest
+// once, a rest judged again never, and a quiz question's judgement only
+// once the player has answered it or it was withdrawn. Anything that moves
+// the reels while a question is open withdraws it at once, before the move
+// is judged.
+class ReelCoordinator : public QObject
+{
+    Q_OBJECT
+
+public:
+    ReelCoordinator(ReelMachine &machine, JudgementDisplay &display, QObject *parent = nullptr);
+    ~ReelCoordinator() override;
+
+    bool isAtRest() const;
+    // Why the reels cannot be moved now, in a sentence for the player;
+    // empty at rest.
+    QString moveRefusal() const;
+
+    // A move asked for by a window: withdraws an open question, then moves
+    // the reels and judges the pattern. Refused (false) unless at rest.
+    bool moveTo(const StopPattern &pattern);
+
+    // Sets a quiz question: conceals the display and moves the reels to the
+    // pattern. Refused (false, nothing changed) unless at rest and the
+    // pattern is one of the 9261.
+    bool askQuestion(const StopPattern &pattern);
+    bool hasOpenQuestion() const { return m_question.has_value(); }
+    // An answer is taken only while the open question's judgement stands
+    // on the reels at rest.
+    bool canAnswer() const;
+    // Closes the open question as answered: the display shows its
+    // judgement and the judgement is recorded. Nothing when no answer can
+    // be taken.
+    std::optional<JudgementEvent> answerQuestion();
+    void withdrawQuestion(QuestionWithdrawal why);
+
+signals:
+    // A judgement the player has seen, once: for the history, the seen
+    // counts and the record.
+    void judgementRecorded(const sorvex::JudgementEvent &event);
+    // The open question's pattern was judged behind the concealed display.
+    void questionJudged(const sorvex::JudgementEvent &event);
+    void questionWithdrawn(sorvex::QuestionWithdrawal why);
+    // Whether a window may move the reels now, and why not, changed: the
+    // reels came to rest, started, or the auto mode started or stopped.
+    void moveRefusalChanged(const QString &refusal);
+
+private:
+    struct Question
+    {
+        StopPattern pattern;
+        std::optional<JudgementEvent> judgement;
+    };
+
+    void machineJudged(const JudgementEvent &event);
+    void timerChanged(bool enabled);
+    void reelMoved();
+    void closeQuestion();
+
+    ReelMachine &m_machine;
+    JudgementDisplay &m_display;
+    std::optional<Question> m_question;
+    // The coordinator's own move to a question's pattern is under way.
+    bool m_settingQuestion = false;
+    QString m_moveRefusal;
+};
+
+} // namespace sorvex
+
+Q_DECLARE_METATYPE(sorvex::QuestionWithdrawal)
