@@ -51,7 +51,7 @@ annotate_by_licence() {
     for file in "$@"; do
         if [ "$(licence_of "$file")" = CC0-1.0 ]; then cc0+=("$file"); else gpl+=("$file"); fi
     done
-    local common=(--copyright "$holder" --year "$year" "${options[@]}")
+    local common=(--copyright "$holder" --year "$year" --template sorvex "${options[@]}")
     [ ${#gpl[@]} -eq 0 ] || reuse annotate "${common[@]}" --license GPL-3.0-or-later -- "${gpl[@]}" >/dev/null
     [ ${#cc0[@]} -eq 0 ] || reuse annotate "${common[@]}" --license CC0-1.0 -- "${cc0[@]}" >/dev/null
 }
@@ -69,13 +69,14 @@ fi
 # First every file whose comment style reuse knows by its name.
 annotate_by_licence --skip-unrecognised -- "${files[@]}"
 
-# Then the rest: scripts and suppression lists take # comments; a file with
+# Then the rest: scripts, suppression lists, desktop entries and the
+# formatter's settings take # comments; a file with
 # no comment syntax at all (a manual page would need .\" comments, which
 # reuse 1.1.2 does not write) gets its licence in a FILE.license beside it.
 mapfile -t files < <(unlicensed)
 hashed=() sidecar=()
 for file in "${files[@]+"${files[@]}"}"; do
-    if [[ $(head -c 2 "$file") == '#!' || $file == *.supp ]]; then
+    if [[ $(head -c 2 "$file") == '#!' || $file == *.supp || $file == *.desktop || $file == .clang-format ]]; then
         hashed+=("$file")
     else
         sidecar+=("$file")
