@@ -56,6 +56,18 @@ annotate_by_licence() {
     [ ${#cc0[@]} -eq 0 ] || reuse annotate "${common[@]}" --license CC0-1.0 -- "${cc0[@]}" >/dev/null
 }
 
+# reuse leaves an empty line between a script's #! line and the header.
+close_up_after_shebang() {
+    local file
+    for file in "$@"; do
+        [ -f "$file" ] || continue
+        if [[ $(head -c 2 "$file") == '#!' && -z $(sed -n 2p "$file") ]] &&
+            sed -n 3p "$file" | grep -q '^# SPDX-FileCopyrightText:'; then
+            sed -i 2d "$file"
+        fi
+    done
+}
+
 mapfile -t files < <(unlicensed)
 if [ "${1:-}" = --list ]; then
     printf '%s\n' "${files[@]+"${files[@]}"}"
@@ -65,6 +77,8 @@ if [ ${#files[@]} -eq 0 ]; then
     echo "Every file already has its copyright and licence."
     exit 0
 fi
+
+annotated=("${files[@]}")
 
 # First every file whose comment style reuse knows by its name.
 annotate_by_licence --skip-unrecognised -- "${files[@]}"
@@ -87,5 +101,6 @@ annotate_by_licence --force-dot-license -- "${sidecar[@]+"${sidecar[@]}"}"
 for file in "${sidecar[@]+"${sidecar[@]}"}"; do
     echo "note: $file cannot carry a header; its licence is in $file.license"
 done
+close_up_after_shebang "${annotated[@]}"
 
 reuse lint

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sorvex developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Sets up, builds and runs Sorvex on Debian 12. Safe to run again and again:
 # it installs only the Debian packages that are missing and rebuilds only
 # what changed.
@@ -23,6 +26,10 @@ packages=(
     # Debian package (dpkg-shlibdeps).
     xvfb xauth xdotool qt6-base-private-dev
     desktop-file-utils appstream dpkg-dev
+    # The reviewers a distribution runs over what we ship: lintian over the
+    # Debian package, reuse over every file's copyright and licence
+    # (tools/check-package.sh); man-db reads the manual pages back.
+    lintian reuse man-db
 )
 
 install_missing_packages() {
