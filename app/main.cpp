@@ -1,4 +1,5 @@
 #include "assets/programicon.h"
+#include "platform/core/controlescape.h"
 #include "platform/formfont.h"
 #include "programstart.h"
 
@@ -105,10 +106,12 @@ int handleCommandLine(int argc, char *argv[])
     if (parsed && parser.positionalArguments().isEmpty() && !parser.isSet(help) && !parser.isSet(version))
         return -1;
     if (!parsed || !parser.positionalArguments().isEmpty()) {
+        // The argument is quoted back with its control characters escaped,
+        // so that it cannot clear or retitle the terminal.
         const QString problem = parsed
                 ? QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst().left(80))
                 : parser.errorText().left(120);
-        std::fprintf(stderr, "sorvex: %s (try --help)\n", qPrintable(problem));
+        std::fprintf(stderr, "sorvex: %s (try --help)\n", qPrintable(sorvex::escapeControlCharacters(problem)));
         return 2;
     }
     if (parser.isSet(help)) {

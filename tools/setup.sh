@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sorvex developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Sets up, builds and runs Sorvex on Debian 12. Safe to run again and again:
 # it installs only the Debian packages that are missing and rebuilds only
 # what changed.
@@ -25,6 +28,10 @@ packages=(
     desktop-file-utils appstream dpkg-dev
     # The layout check of CI.
     clang-format
+    # The reviewers a distribution runs over what we ship: lintian over the
+    # Debian package, reuse over every file's copyright and licence
+    # (tools/check-package.sh); man-db reads the manual pages back.
+    lintian reuse man-db
 )
 
 install_missing_packages() {

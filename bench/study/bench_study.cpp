@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -116,6 +117,23 @@ void BM_JumpShown(benchmark::State &state)
     }
 }
 
+// Everything done in memory for one judgement, with the study window open
+// on its history and the quiz open: the label and lamp, what a screen
+// reader hears, the coordinator, the history, the seen counts and the
+// quiz. A ▲ press judges one new rest; nothing is painted.
+void BM_JudgementListeners(benchmark::State &state)
+{
+    StudyTools tools(g_riru, QString());
+    StudyWindow *window = tools.showWindow();
+    window->tabs()->setCurrentIndex(1);
+    tools.showQuiz();
+    waitExposed(window);
+    ReelMachine &machine = g_riru->machine();
+    for (auto _ : state)
+        machine.stepUp(3);
+    state.counters["history"] = double(tools.progress().history().size());
+}
+
 void BM_ProgressSaved(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -151,6 +169,7 @@ void BM_ProgressLoaded(benchmark::State &state)
 BENCHMARK(BM_StudyWindowOpened)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FilterChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_JumpShown)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_JudgementListeners)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ProgressSaved)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ProgressLoaded)->Unit(benchmark::kMillisecond)->UseRealTime();
 

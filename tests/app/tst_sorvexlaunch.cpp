@@ -5,6 +5,8 @@
 #include <QProcessEnvironment>
 #include <QTest>
 
+#include <algorithm>
+
 class TestSorvexLaunch : public QObject
 {
     Q_OBJECT
@@ -89,6 +91,9 @@ private slots:
         QTest::newRow("argument") << QStringList {QStringLiteral("r1.bmp")};
         QTest::newRow("Qt's own option") << QStringList {QStringLiteral("-platform"), QStringLiteral("offscreen")};
         QTest::newRow("long argument") << QStringList {QString(100000, QLatin1Char('x'))};
+        QTest::newRow("argument that clears the screen") << QStringList {QStringLiteral("1\x1b[2J")};
+        QTest::newRow("option that retitles the window") << QStringList {QStringLiteral("--\x1b]0;owned\x07")};
+        QTest::newRow("argument of two lines") << QStringList {QStringLiteral("one\ntwo")};
     }
 
     void badArgumentsGiveOneLineAndStatus2()
@@ -100,6 +105,12 @@ private slots:
         QCOMPARE(result.err.count('\n'), 1);
         QVERIFY2(result.err.startsWith("sorvex: "), result.err.constData());
         QVERIFY(result.err.size() < 200);
+        // A control character of the argument is quoted escaped, so that it
+        // cannot reach the terminal.
+        QVERIFY2(std::none_of(result.err.cbegin(), result.err.cend() - 1, [](char c) { return c >= 0 && c < ' '; }),
+                 result.err.toPercentEncoding().constData());
+        if (arguments.constFirst().contains(QLatin1Char('\x1b')))
+            QVERIFY2(result.err.contains(R"(\x1b)"), result.err.constData());
     }
 };
 

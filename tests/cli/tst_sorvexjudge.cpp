@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace sorvex;
 
 namespace {
@@ -114,6 +116,16 @@ private slots:
         QTest::newRow("huge") << QStringList {"99999999999999999999", "2", "3"} << QByteArray("is outside 1 to 21");
         QTest::newRow("unknown option") << QStringList {"--verbose"} << QByteArray("unknown option '--verbose'");
         QTest::newRow("all with extra") << QStringList {"--all", "1"} << QByteArray("--all takes no further");
+        // Control characters come back escaped: none reaches the terminal.
+        QTest::newRow("clear screen") << QStringList {"1\x1b[2J", "1", "1"}
+                                      << QByteArray(R"('1\x1b[2J' is not an integer)");
+        QTest::newRow("window title") << QStringList {"--\x1b]0;owned\x07"}
+                                      << QByteArray(R"(unknown option '--\x1b]0;owned\x07')");
+        QTest::newRow("line break, C1, delete")
+                << QStringList {"1", QStringLiteral("2\r\n\u009b3\x7f"), "3"}
+                << QByteArray(R"('2\r\n\x9b3\x7f' is not an integer)");
+        QTest::newRow("backslash doubled") << QStringList {"\\x1b", "1", "1"}
+                                           << QByteArray(R"('\\x1b' is not an integer)");
     }
 
     void badInputGetsOneLineAndStatus2()
@@ -127,6 +139,9 @@ private slots:
         QVERIFY(run.err.startsWith("sorvex-judge: "));
         QCOMPARE(run.err.count('\n'), 1);
         QVERIFY(run.err.endsWith('\n'));
+        const QString line = QString::fromUtf8(run.err.chopped(1));
+        QVERIFY2(std::none_of(line.cbegin(), line.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }),
+                 run.err.toPercentEncoding().constData());
     }
 
     void aLongArgumentIsQuotedShort()
@@ -136,6 +151,16 @@ private slots:
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.err.size() < 200, run.err.left(200).constData());
         QVERIFY(run.err.contains("'xxxxxxxxxx"));
+    }
+
+    // The cut falls between the two halves of a character outside the
+    // basic plane: the whole character goes, no broken half is printed.
+    void aLongArgumentIsCutBetweenCharacters()
+    {
+        const QString word = QString(39, QLatin1Char('x')) + QStringLiteral("\U0001F3B0") + QStringLiteral("yyy");
+        const Run run = runJudge({QStringLiteral("1"), word, QStringLiteral("3")});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains("'" + QByteArray(39, 'x') + "…'"), run.err.constData());
     }
 
     void aFailedWriteIsAnError_data()

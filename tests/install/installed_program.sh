@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sorvex developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs the build into a temporary DESTDIR under an unusual prefix and
 # runs the installed sorvex as a user would: from an empty folder, with no
 # other data folder that could supply its files. The program window is
@@ -106,7 +109,7 @@ DESTDIR="$work/dest" cmake --install "$build" --prefix /opt/sorvex-test >/dev/nu
 prefix="$work/dest/opt/sorvex-test"
 for file in bin/sorvex bin/sorvex-judge \
     share/sorvex/r1.bmp share/sorvex/r2.bmp share/sorvex/r3.bmp share/sorvex/win.bmp share/sorvex/sorvex.txt \
-    share/man/man1/sorvex.1 share/man/man1/sorvex-judge.1 \
+    share/man/man1/sorvex.1.gz share/man/man1/sorvex-judge.1.gz \
     share/applications/io.github.sorvex.Sorvex.desktop share/metainfo/io.github.sorvex.Sorvex.metainfo.xml \
     share/icons/hicolor/32x32/apps/io.github.sorvex.Sorvex.png; do
     [ -f "$prefix/$file" ] || fail "not installed: $file"
@@ -117,9 +120,12 @@ no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 [ "$("${no_display[@]}" "$prefix/bin/sorvex" --version)" = "sorvex $version" ] || fail "sorvex --version"
 "${no_display[@]}" "$prefix/bin/sorvex" --help | grep -q -- '--version' || fail "sorvex --help"
 [ "$("$prefix/bin/sorvex-judge" --version)" = "sorvex-judge $version" ] || fail "sorvex-judge --version"
-grep -q "Sorvex $version" "$prefix/share/man/man1/sorvex.1" || fail "version in the manual page"
+zgrep -q "Sorvex $version" "$prefix/share/man/man1/sorvex.1.gz" || fail "version in the manual page"
+# The Debian package's own files come with the package only.
+[ ! -e "$prefix/share/lintian" ] && [ ! -e "$prefix/share/doc/sorvex/copyright" ] ||
+    fail "a plain install put the Debian package's files in place"
 if command -v man >/dev/null; then
-    for page in sorvex.1 sorvex-judge.1; do
+    for page in sorvex.1.gz sorvex-judge.1.gz; do
         MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/$page" 2>&1 >/dev/null | grep . && fail "man warns on $page"
     done
 fi

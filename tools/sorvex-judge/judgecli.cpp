@@ -3,6 +3,7 @@
 #include "judge/judgementobjects.h"
 #include "judge/messagecatalogue.h"
 #include "machine/judgedpattern.h"
+#include "platform/core/controlescape.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,8 +41,8 @@ middle, right.
                     (lines: middle, top, bottom, falling, rising; wins:
                     sevens, plums, submersible-plum, replays, torpedoes),
                     or empty
-  --help     Show this help.
-  --version  Show the version.
+  -h, --help     Show this help.
+  -v, --version  Show the version.
 
 Exit status: 0 on success, 1 when the output cannot be written, 2 on bad
 usage.
@@ -140,14 +141,16 @@ int usageError(std::ostream &err, const std::string &problem)
 }
 
 // An argument as quoted back in an error line: a long one is cut short, at a
-// character boundary.
+// character boundary, and its control characters are escaped, so that an
+// argument cannot clear or retitle the terminal the error goes to.
 std::string quoted(const std::string &argument)
 {
     constexpr qsizetype longest = 40;
     const QString text = QString::fromStdString(argument);
     if (text.size() <= longest)
-        return argument;
-    return utf8(text.left(longest)) + "…";
+        return utf8(escapeControlCharacters(text));
+    const qsizetype cut = text.at(longest - 1).isHighSurrogate() ? longest - 1 : longest;
+    return utf8(escapeControlCharacters(QStringView(text).left(cut))) + "…";
 }
 
 // Judges the pattern through the same object protocol the main window uses.
