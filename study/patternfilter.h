@@ -25,7 +25,8 @@ public:
     // 'W', 'P', 'U', 'N', or 0 for every family.
     void setFamily(char letter);
     void setCode(std::optional<MessageCode> code);
-    // Part of the judgement text; empty matches all.
+    // Part of the judgement text as the list shows it, on one line; empty
+    // matches all.
     void setText(const QString &text);
     void setLampOnly(bool lampOnly);
     void setUnseenOnly(bool unseenOnly);
