@@ -92,8 +92,15 @@ PatternBrowser::PatternBrowser(const StudyProgress &progress, const SymbolPictur
     layout->addWidget(m_view, 1);
     layout->addLayout(footer);
 
-    connect(m_filter, &QAbstractItemModel::rowsInserted, this, &PatternBrowser::updateCount);
-    connect(m_filter, &QAbstractItemModel::rowsRemoved, this, &PatternBrowser::updateCount);
+    // Rows also come and go one at a time, as the unseen filter drops a
+    // pattern the main window shows.
+    const auto rowsChanged = [this] {
+        if (!m_filter->isRefiltering())
+            updateCount();
+    };
+    connect(m_filter, &QAbstractItemModel::rowsInserted, this, rowsChanged);
+    connect(m_filter, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
+    connect(m_filter, &PatternFilter::refiltered, this, &PatternBrowser::updateCount);
     connect(m_filter, &QAbstractItemModel::modelReset, this, &PatternBrowser::updateCount);
     connect(m_filter, &QAbstractItemModel::layoutChanged, this, &PatternBrowser::updateCount);
     updateCount();
@@ -159,7 +166,13 @@ QWidget *PatternBrowser::buildFilterRow()
 
 void PatternBrowser::updateCount()
 {
-    m_countLabel->setText(tr("%1 件（全 %2 件）").arg(m_filter->rowCount()).arg(patternCount));
+    const QString count = tr("%1 件（全 %2 件）").arg(m_filter->rowCount()).arg(patternCount);
+    if (count == m_countLabel->text())
+        return;
+    m_countLabel->setText(count);
+    // The label's name is what a reader says of it; setting it tells a
+    // listening reader of the change, once per change of the count.
+    m_countLabel->setAccessibleName(tr("該当件数 %1").arg(count));
 }
 
 } // namespace sorvex

@@ -36,7 +36,10 @@ void PatternFilter::update(T &field, const T &value)
     if (field == value)
         return;
     field = value;
+    m_refiltering = true;
     invalidateFilter();
+    m_refiltering = false;
+    emit refiltered();
 }
 
 void PatternFilter::setLeftIndex(int leftIndex)
