@@ -2,6 +2,7 @@
 
 #include "patternfilter.h"
 #include "patternindex.h"
+#include "patternmap.h"
 #include "patterntablemodel.h"
 #include "symbolpictures.h"
 
@@ -127,10 +128,8 @@ QWidget *PatternBrowser::buildFilterRow()
 
     m_familyBox = named(new QComboBox(row), "familyFilter", tr("判定の種類"));
     m_familyBox->addItem(tr("すべて"), 0);
-    m_familyBox->addItem(tr("W ボーナス確定"), int('W'));
-    m_familyBox->addItem(tr("P 小役・はずれ"), int('P'));
-    m_familyBox->addItem(tr("U 止まらないリーチ目"), int('U'));
-    m_familyBox->addItem(tr("N その他"), int('N'));
+    for (char letter : {'W', 'P', 'U', 'N'})
+        m_familyBox->addItem(PatternMap::familyCaption(letter), int(letter));
     addLabelled(tr("種類(&F)"), m_familyBox);
 
     m_codeBox = named(new QComboBox(row), "codeFilter", tr("判定のコード"));
@@ -173,6 +172,27 @@ void PatternBrowser::updateCount()
     // The label's name is what a reader says of it; setting it tells a
     // listening reader of the change, once per change of the count.
     m_countLabel->setAccessibleName(tr("該当件数 %1").arg(count));
+}
+
+void PatternBrowser::clearFilters()
+{
+    for (QComboBox *box : {m_leftIndexBox, m_familyBox, m_codeBox})
+        box->setCurrentIndex(0);
+    m_textBox->clear();
+    m_lampOnlyBox->setChecked(false);
+    m_unseenOnlyBox->setChecked(false);
+}
+
+void PatternBrowser::showPattern(int patternIndex)
+{
+    const int column = std::max(0, m_view->currentIndex().column());
+    QModelIndex row = m_filter->mapFromSource(m_model->index(patternIndex, column));
+    if (!row.isValid()) {
+        clearFilters();
+        row = m_filter->mapFromSource(m_model->index(patternIndex, column));
+    }
+    m_view->setCurrentIndex(row);
+    m_view->scrollTo(row);
 }
 
 } // namespace sorvex

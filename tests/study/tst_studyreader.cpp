@@ -1,4 +1,7 @@
 #include "study/patternbrowser.h"
+#include "study/patternindex.h"
+#include "study/patternmap.h"
+#include "study/patternmapview.h"
 #include "study/studyprogress.h"
 
 #include <QAccessible>
@@ -34,7 +37,7 @@ void recordUpdate(QAccessibleEvent *event)
 
 } // namespace
 
-// What a screen reader hears of the study window's pattern list.
+// What a screen reader hears of the study window's map and pattern list.
 class TestStudyReader : public QObject
 {
     Q_OBJECT
@@ -44,6 +47,7 @@ private slots:
     void cleanupTestCase() { QAccessible::installUpdateHandler(nullptr); }
     void init() { heard.clear(); }
 
+    void theMapAnnouncesTheCellItsCursorMovesTo();
     void theCountLineSaysHowManyRowsMatch();
 };
 
@@ -56,6 +60,46 @@ void TestStudyReader::initTestCase()
     if (!QAccessible::isActive())
         QSKIP("this window system has no bridge to screen readers");
     QAccessible::installUpdateHandler(recordUpdate);
+}
+
+void TestStudyReader::theMapAnnouncesTheCellItsCursorMovesTo()
+{
+    PatternMap map;
+    PatternMapView view(map);
+    view.show();
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    map.setCursor(patternIndex({4, 3, 5}));
+    heard.clear();
+
+    // Qt says the map took the focus, then the map names the cell under the
+    // cursor: the reader ends on the cell.
+    view.setFocus();
+    const auto lastFocused = [] {
+        for (auto event = heard.crbegin(); event != heard.crend(); ++event) {
+            if (event->type == QAccessible::Focus)
+                return event->name;
+        }
+        return QString();
+    };
+    QTRY_COMPARE(lastFocused(), map.cellName(patternIndex({4, 3, 5})));
+    heard.clear();
+
+    QTest::keyClick(&view, Qt::Key_Right);
+    QList<QString> focused;
+    for (const Heard &event : std::as_const(heard)) {
+        if (event.type == QAccessible::Focus && event.object == &view)
+            focused.append(event.name);
+    }
+    QCOMPARE(focused, QList<QString>({QStringLiteral("左 4 中 3 右 6: W12 ＢＩＧです。　反撃だ！")}));
+
+    // A cursor moved while the map is not in focus (the list chose a row)
+    // is not spoken.
+    view.clearFocus();
+    heard.clear();
+    map.setCursor(patternIndex({1, 1, 1}));
+    QVERIFY(std::none_of(heard.cbegin(), heard.cend(),
+                         [](const Heard &event) { return event.type == QAccessible::Focus; }));
 }
 
 void TestStudyReader::theCountLineSaysHowManyRowsMatch()
