@@ -2,6 +2,7 @@
 
 #include "machine/patternindex.h"
 #include "patternfilter.h"
+#include "patternmap.h"
 #include "patterntablemodel.h"
 #include "symbolpictures.h"
 
@@ -92,8 +93,15 @@ PatternBrowser::PatternBrowser(const StudyProgress &progress, const SymbolPictur
     layout->addWidget(m_view, 1);
     layout->addLayout(footer);
 
-    connect(m_filter, &QAbstractItemModel::rowsInserted, this, &PatternBrowser::updateCount);
-    connect(m_filter, &QAbstractItemModel::rowsRemoved, this, &PatternBrowser::updateCount);
+    // Rows also come and go one at a time, as the unseen filter drops a
+    // pattern the main window shows.
+    const auto rowsChanged = [this] {
+        if (!m_filter->isRefiltering())
+            updateCount();
+    };
+    connect(m_filter, &QAbstractItemModel::rowsInserted, this, rowsChanged);
+    connect(m_filter, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
+    connect(m_filter, &PatternFilter::refiltered, this, &PatternBrowser::updateCount);
     connect(m_filter, &QAbstractItemModel::modelReset, this, &PatternBrowser::updateCount);
     connect(m_filter, &QAbstractItemModel::layoutChanged, this, &PatternBrowser::updateCount);
     updateCount();
@@ -120,10 +128,8 @@ QWidget *PatternBrowser::buildFilterRow()
 
     m_familyBox = named(new QComboBox(row), "familyFilter", tr("判定の種類"));
     m_familyBox->addItem(tr("すべて"), 0);
-    m_familyBox->addItem(tr("W ボーナス確定"), int('W'));
-    m_familyBox->addItem(tr("P 小役・はずれ"), int('P'));
-    m_familyBox->addItem(tr("U 止まらないリーチ目"), int('U'));
-    m_familyBox->addItem(tr("N その他"), int('N'));
+    for (char letter : {'W', 'P', 'U', 'N'})
+        m_familyBox->addItem(PatternMap::familyCaption(letter), int(letter));
     addLabelled(tr("種類(&F)"), m_familyBox);
 
     m_codeBox = named(new QComboBox(row), "codeFilter", tr("判定のコード"));
@@ -159,7 +165,34 @@ QWidget *PatternBrowser::buildFilterRow()
 
 void PatternBrowser::updateCount()
 {
-    m_countLabel->setText(tr("%1 件（全 %2 件）").arg(m_filter->rowCount()).arg(patternCount));
+    const QString count = tr("%1 件（全 %2 件）").arg(m_filter->rowCount()).arg(patternCount);
+    if (count == m_countLabel->text())
+        return;
+    m_countLabel->setText(count);
+    // The label's name is what a reader says of it; setting it tells a
+    // listening reader of the change, once per change of the count.
+    m_countLabel->setAccessibleName(tr("該当件数 %1").arg(count));
+}
+
+void PatternBrowser::clearFilters()
+{
+    for (QComboBox *box : {m_leftIndexBox, m_familyBox, m_codeBox})
+        box->setCurrentIndex(0);
+    m_textBox->clear();
+    m_lampOnlyBox->setChecked(false);
+    m_unseenOnlyBox->setChecked(false);
+}
+
+void PatternBrowser::showPattern(int patternIndex)
+{
+    const int column = std::max(0, m_view->currentIndex().column());
+    QModelIndex row = m_filter->mapFromSource(m_model->index(patternIndex, column));
+    if (!row.isValid()) {
+        clearFilters();
+        row = m_filter->mapFromSource(m_model->index(patternIndex, column));
+    }
+    m_view->setCurrentIndex(row);
+    m_view->scrollTo(row);
 }
 
 } // namespace sorvex

@@ -33,6 +33,11 @@ public:
     QToolButton *jumpButton() const { return m_jumpButton; }
     QToolButton *exportButton() const { return m_exportButton; }
 
+    // Makes a pattern the list's current row and scrolls to it; when the
+    // filters hide it, they are cleared first.
+    void showPattern(int patternIndex);
+    void clearFilters();
+
 private:
     QWidget *buildFilterRow();
     void updateCount();

@@ -7,10 +7,11 @@
 
 namespace {
 
-// Full-width letters and digits match their plain forms: "BIG" finds "ＢＩＧ".
+// Full-width letters, digits and blanks match their plain forms: "BIG"
+// finds "ＢＩＧ", and a run of blanks of either width finds one blank.
 QString searchForm(const QString &text)
 {
-    return text.normalized(QString::NormalizationForm_KC);
+    return text.normalized(QString::NormalizationForm_KC).simplified();
 }
 
 } // namespace
@@ -23,8 +24,10 @@ PatternFilter::PatternFilter(PatternTableModel *source, QObject *parent)
 {
     setSourceModel(source);
     setSortRole(PatternTableModel::SortRole);
+    // The text as the list shows it, so that a phrase read there across a
+    // line break is found as typed.
     for (int code = 0; code < messageCodeCount; ++code)
-        m_searchTexts[code] = searchForm(judgementText(MessageCode(code)));
+        m_searchTexts[code] = searchForm(oneLineText(judgementText(MessageCode(code))));
 }
 
 template<typename T>
@@ -33,7 +36,10 @@ void PatternFilter::update(T &field, const T &value)
     if (field == value)
         return;
     field = value;
+    m_refiltering = true;
     invalidateFilter();
+    m_refiltering = false;
+    emit refiltered();
 }
 
 void PatternFilter::setLeftIndex(int leftIndex)

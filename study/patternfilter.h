@@ -25,7 +25,8 @@ public:
     // 'W', 'P', 'U', 'N', or 0 for every family.
     void setFamily(char letter);
     void setCode(std::optional<MessageCode> code);
-    // Part of the judgement text; empty matches all.
+    // Part of the judgement text as the list shows it, on one line; empty
+    // matches all.
     void setText(const QString &text);
     void setLampOnly(bool lampOnly);
     void setUnseenOnly(bool unseenOnly);
@@ -36,6 +37,13 @@ public:
     QString text() const { return m_text; }
     bool lampOnly() const { return m_lampOnly; }
     bool unseenOnly() const { return m_unseenOnly; }
+    // True while a setter re-filters: the rows come and go one range at a
+    // time, and a count taken meanwhile is neither the old nor the new.
+    bool isRefiltering() const { return m_refiltering; }
+
+signals:
+    // A setter has re-filtered every row.
+    void refiltered();
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
@@ -54,6 +62,7 @@ private:
     std::array<QString, messageCodeCount> m_searchTexts;
     bool m_lampOnly = false;
     bool m_unseenOnly = false;
+    bool m_refiltering = false;
 };
 
 } // namespace sorvex

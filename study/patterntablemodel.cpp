@@ -10,6 +10,24 @@
 
 namespace sorvex {
 
+namespace {
+
+// What the picture of a reel window shows, in words: each reel's three
+// symbols from top to bottom, as the main window describes a resting reel.
+QString windowDescription(const JudgedPattern &judged)
+{
+    QStringList reels;
+    for (const auto &reel : judged.window) {
+        QStringList symbols;
+        for (Symbol symbol : reel)
+            symbols.append(QString::fromUtf8(symbolName(symbol)));
+        reels.append(symbols.join(u'、'));
+    }
+    return PatternTableModel::tr("左: %1　中: %2　右: %3").arg(reels[0], reels[1], reels[2]);
+}
+
+} // namespace
+
 PatternTableModel::PatternTableModel(const StudyProgress &progress, const SymbolPictures *pictures, QObject *parent)
     : QAbstractTableModel(parent)
     , m_progress(progress)
@@ -91,7 +109,13 @@ QVariant PatternTableModel::data(const QModelIndex &index, int role) const
         if (index.column() == Window && m_pictures)
             return m_pictures->windowPicture(judged.pattern);
         break;
+    case Qt::AccessibleTextRole:
+        if (index.column() == Window)
+            return windowDescription(judged);
+        break;
     case Qt::ToolTipRole:
+        if (index.column() == Window)
+            return windowDescription(judged);
         if (index.column() == Text)
             return judged.text();
         if (index.column() == Seen)

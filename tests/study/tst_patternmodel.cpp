@@ -64,6 +64,7 @@ private slots:
     void rowsFollowTheJudgementTables_data();
     void rowsFollowTheJudgementTables();
     void windowPictureShowsTheCellsOfEachReel();
+    void windowPictureIsNamedByItsSymbols();
     void seenColumnFollowsTheProgress();
     void filtersKeepOnlyMatchingRows_data();
     void filtersKeepOnlyMatchingRows();
@@ -169,6 +170,17 @@ void TestPatternModel::windowPictureShowsTheCellsOfEachReel()
     QVERIFY(wrong.windowPicture(pattern).isNull());
 }
 
+void TestPatternModel::windowPictureIsNamedByItsSymbols()
+{
+    // Each reel from its top row down; the left reel at 20 wraps round.
+    const QModelIndex window = m_model->index(patternIndex({20, 1, 9}), PatternTableModel::Window);
+    const QString name = QStringLiteral(
+            "左: プラム、リプレイ、赤７　中: 赤７、チェリー、リプレイ　右: チェリー、プラム、リプレイ");
+    QCOMPARE(window.data(Qt::AccessibleTextRole).toString(), name);
+    QCOMPARE(window.data(Qt::ToolTipRole).toString(), name);
+    QVERIFY(!m_model->index(0, PatternTableModel::Code).data(Qt::AccessibleTextRole).isValid());
+}
+
 void TestPatternModel::seenColumnFollowsTheProgress()
 {
     const StopPattern pattern {3, 4, 5};
@@ -213,8 +225,21 @@ void TestPatternModel::filtersKeepOnlyMatchingRows_data()
     // Plain letters find the full-width ones, in any case.
     QTest::newRow("text or") << F([](PatternFilter &f) { f.setText(QStringLiteral("or")); })
                              << catalogueTotal({MessageCode::N8});
-    QTest::newRow("text across lines does not match")
+    // A phrase as the list shows it, across the text's line breaks: the list
+    // joins lines with a full-width blank.
+    QTest::newRow("phrase as the list shows it")
+            << F([](PatternFilter &f) { f.setText(QStringLiteral("リーチ目　ＢＩＧ")); }) << 2142;
+    QTest::newRow("phrase in plain letters")
+            << F([](PatternFilter &f) { f.setText(QStringLiteral("リーチ目 BIG")); }) << 2142;
+    QTest::newRow("phrase across the second break")
+            << F([](PatternFilter &f) { f.setText(QStringLiteral("止まらない？？　中段チェリー")); })
+            << catalogueTotal({MessageCode::U1});
+    QTest::newRow("phrase with a run of blanks")
+            << F([](PatternFilter &f) { f.setText(QStringLiteral(" ＢＩＧです。 　適戦艦")); })
+            << catalogueTotal({MessageCode::W9});
+    QTest::newRow("phrase without its blank does not match")
             << F([](PatternFilter &f) { f.setText(QStringLiteral("リーチ目ＢＩＧ")); }) << 0;
+    QTest::newRow("blanks alone match all") << F([](PatternFilter &f) { f.setText(QStringLiteral("　 ")); }) << 9261;
     QTest::newRow("lamp only") << F([](PatternFilter &f) { f.setLampOnly(true); }) << familyTotal('W');
     QTest::newRow("unseen only, nothing seen") << F([](PatternFilter &f) { f.setUnseenOnly(true); }) << 9261;
     QTest::newRow("left 1 and lamp") << F([](PatternFilter &f) {
