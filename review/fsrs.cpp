@@ -22,8 +22,7 @@ double clampStability(double stability)
 Fsrs::Fsrs(double desiredRetention, const FsrsWeights &weights)
     : m_weights(weights)
     , m_retention(std::clamp(desiredRetention, minimumRetention, maximumRetention))
-{
-}
+{}
 
 double Fsrs::retrievability(double elapsedDays, double stability)
 {

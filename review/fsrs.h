@@ -11,8 +11,8 @@ using FsrsWeights = std::array<double, 19>;
 
 // FSRS-5's published default weights w0 … w18.
 inline constexpr FsrsWeights fsrs5DefaultWeights = {
-        0.40255, 1.18385, 3.173,  15.69105, 7.1949, 0.5345, 1.4604, 0.0046,  1.54575, 0.1192,
-        1.01925, 1.9395,  0.11,   0.29605,  2.2698, 0.2315, 2.9898, 0.51655, 0.6621,
+        0.40255, 1.18385, 3.173, 15.69105, 7.1949, 0.5345, 1.4604, 0.0046,  1.54575, 0.1192,
+        1.01925, 1.9395,  0.11,  0.29605,  2.2698, 0.2315, 2.9898, 0.51655, 0.6621,
 };
 
 // The FSRS-5 memory model (the revision whose difficulty moves with linear

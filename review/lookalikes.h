@@ -21,8 +21,8 @@ class LookAlikes
 {
 public:
     enum class Rows : std::uint8_t {
-        Window,          // the 3 × 3 symbols in the reel window
-        WithOuterRows,   // and the row just above and below it
+        Window,        // the 3 × 3 symbols in the reel window
+        WithOuterRows, // and the row just above and below it
     };
 
     explicit LookAlikes(Rows rows = Rows::Window);
@@ -51,7 +51,7 @@ private:
 
     Rows m_rows;
     std::vector<Group> m_groups;
-    std::vector<int> m_groupOf; // by pattern index
+    std::vector<int> m_groupOf;                                // by pattern index
     std::array<std::vector<bool>, reviewLevelCount> m_decides; // by group
 };
 

@@ -147,7 +147,8 @@ void TestFsrs::worked()
             memory = fsrs.first(step.rating);
         } else {
             const double r = Fsrs::retrievability(step.elapsed, memory.stability);
-            QVERIFY2(std::abs(r - step.retrievability) < 1e-6, qPrintable(QStringLiteral("R at answer %1: %2").arg(i + 1).arg(r, 0, 'f', 10)));
+            QVERIFY2(std::abs(r - step.retrievability) < 1e-6,
+                     qPrintable(QStringLiteral("R at answer %1: %2").arg(i + 1).arg(r, 0, 'f', 10)));
             memory = fsrs.next(memory, step.elapsed, step.rating);
         }
         const QString at = QStringLiteral(" after answer %1: ").arg(i + 1);

@@ -76,8 +76,7 @@ void TestLookAlikes::stopsThatLookAlikeOnOneReel_data()
     QTest::newRow("middle 5/18") << StopPattern {1, 5, 6} << QList<StopPattern> {{1, 5, 6}, {1, 18, 6}};
     QTest::newRow("middle 14/19") << StopPattern {1, 14, 6} << QList<StopPattern> {{1, 14, 6}, {1, 19, 6}};
     QTest::newRow("right 1/14") << StopPattern {1, 1, 1} << QList<StopPattern> {{1, 1, 1}, {1, 1, 14}};
-    QTest::newRow("right 2/15/19") << StopPattern {1, 1, 19}
-                                   << QList<StopPattern> {{1, 1, 2}, {1, 1, 15}, {1, 1, 19}};
+    QTest::newRow("right 2/15/19") << StopPattern {1, 1, 19} << QList<StopPattern> {{1, 1, 2}, {1, 1, 15}, {1, 1, 19}};
     QTest::newRow("right 3/16") << StopPattern {1, 1, 3} << QList<StopPattern> {{1, 1, 3}, {1, 1, 16}};
     QTest::newRow("right 4/17") << StopPattern {1, 1, 4} << QList<StopPattern> {{1, 1, 4}, {1, 1, 17}};
     QTest::newRow("right 5/18") << StopPattern {1, 1, 5} << QList<StopPattern> {{1, 1, 5}, {1, 1, 18}};
@@ -143,12 +142,12 @@ void TestLookAlikes::sameLookDifferentAnswer_data()
     QTest::addColumn<LookAlikes::Rows>("rows");
     QTest::addColumn<StopPattern>("a");
     QTest::addColumn<StopPattern>("b");
-    QTest::newRow("1-1-5 U1 and 1-1-18 W1") << LookAlikes::Rows::Window << StopPattern {1, 1, 5}
-                                            << StopPattern {1, 1, 18};
-    QTest::newRow("11-4-3 W1 and 11-4-16 U4, window") << LookAlikes::Rows::Window << StopPattern {11, 4, 3}
-                                                      << StopPattern {11, 4, 16};
-    QTest::newRow("11-4-3 W1 and 11-4-16 U4, outer rows") << LookAlikes::Rows::WithOuterRows
-                                                          << StopPattern {11, 4, 3} << StopPattern {11, 4, 16};
+    QTest::newRow("1-1-5 U1 and 1-1-18 W1")
+            << LookAlikes::Rows::Window << StopPattern {1, 1, 5} << StopPattern {1, 1, 18};
+    QTest::newRow("11-4-3 W1 and 11-4-16 U4, window")
+            << LookAlikes::Rows::Window << StopPattern {11, 4, 3} << StopPattern {11, 4, 16};
+    QTest::newRow("11-4-3 W1 and 11-4-16 U4, outer rows")
+            << LookAlikes::Rows::WithOuterRows << StopPattern {11, 4, 3} << StopPattern {11, 4, 16};
 }
 
 void TestLookAlikes::sameLookDifferentAnswer()
