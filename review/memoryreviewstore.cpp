@@ -24,8 +24,8 @@ std::optional<CardState> MemoryReviewStore::card(int cardId) const
 
 int MemoryReviewStore::cardCount(CardRange range) const
 {
-    return int(std::count_if(m_cards.begin(), m_cards.end(),
-                             [&](const auto &card) { return range.contains(card.first); }));
+    const auto first = std::lower_bound(m_cardIds.begin(), m_cardIds.end(), range.first);
+    return int(std::lower_bound(first, m_cardIds.end(), range.end) - first);
 }
 
 QList<CardState> MemoryReviewStore::dueBy(CardRange range, const QDate &day, int limit) const
@@ -63,10 +63,10 @@ QList<int> MemoryReviewStore::dueCounts(CardRange range, const QDate &first, int
 QList<CardState> MemoryReviewStore::wrongSince(CardRange range, const QDateTime &since) const
 {
     QList<CardState> wrong;
-    for (int cardId : m_wrong) {
-        const CardState &card = m_cards.at(cardId);
-        if (range.contains(cardId) && card.lastAnswer >= since)
-            wrong.append(card);
+    for (auto key = m_wrong.lower_bound({since.toMSecsSinceEpoch(), std::numeric_limits<int>::min()});
+         key != m_wrong.end(); ++key) {
+        if (range.contains(key->second))
+            wrong.append(m_cards.at(key->second));
     }
     std::sort(wrong.begin(), wrong.end(),
               [](const CardState &a, const CardState &b) { return a.lastReviewId < b.lastReviewId; });
@@ -81,8 +81,9 @@ std::vector<ReviewLogEntry>::const_iterator MemoryReviewStore::firstAnswerAt(con
 
 int MemoryReviewStore::answerCount(CardRange range, const QDateTime &from, const QDateTime &to, bool firstOnly) const
 {
+    const QDateTime end = to.toUTC();
     int count = 0;
-    for (auto entry = firstAnswerAt(from); entry != m_answers.end() && entry->time < to; ++entry)
+    for (auto entry = firstAnswerAt(from.toUTC()); entry != m_answers.end() && entry->time < end; ++entry)
         count += range.contains(entry->cardId) && (!firstOnly || entry->before.phase == CardPhase::New);
     return count;
 }
@@ -105,22 +106,28 @@ QList<ReviewLogEntry> MemoryReviewStore::history(int cardId) const
 qint64 MemoryReviewStore::record(const ReviewLogEntry &entry, const CardState &state)
 {
     const qint64 id = ++m_lastId;
-    if (const auto old = m_cards.find(state.cardId); old != m_cards.end())
+    if (const auto old = m_cards.find(state.cardId); old != m_cards.end()) {
         m_byDue.erase({old->second.due.toJulianDay(), state.cardId});
+        m_wrong.erase({old->second.lastAnswer.toMSecsSinceEpoch(), state.cardId});
+    } else {
+        m_cardIds.insert(std::upper_bound(m_cardIds.begin(), m_cardIds.end(), state.cardId), state.cardId);
+    }
     CardState &stored = m_cards[state.cardId] = state;
     stored.lastReviewId = id;
+    stored.lastAnswer = state.lastAnswer.toUTC();
     m_byDue.insert({stored.due.toJulianDay(), stored.cardId});
     if (isWrong(stored.phase))
-        m_wrong.insert(stored.cardId);
-    else
-        m_wrong.erase(stored.cardId);
+        m_wrong.insert({stored.lastAnswer.toMSecsSinceEpoch(), stored.cardId});
 
     // An answer is almost always the latest; a clock set back puts it in
     // its place by time.
+    const QDateTime time = entry.time.toUTC();
     const auto place
-            = std::upper_bound(m_answers.begin(), m_answers.end(), entry.time,
+            = std::upper_bound(m_answers.begin(), m_answers.end(), time,
                                [](const QDateTime &at, const ReviewLogEntry &other) { return at < other.time; });
-    m_answers.insert(place, entry)->id = id;
+    const auto kept = m_answers.insert(place, entry);
+    kept->id = id;
+    kept->time = time;
     return id;
 }
 

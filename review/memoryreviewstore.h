@@ -12,7 +12,8 @@
 namespace sorvex {
 
 // The review record held in memory, indexed as a database would index it:
-// by due day, by the cards last answered wrong, and by time.
+// by due day, by the cards last answered wrong, and by time. Times are kept
+// in UTC: comparing local times costs a time zone look-up each.
 class MemoryReviewStore : public ReviewStore
 {
 public:
@@ -32,13 +33,17 @@ public:
     void reserve(std::size_t answers) { m_answers.reserve(answers); }
 
 private:
-    using DueKey = std::pair<qint64, int>; // Julian day, card id
+    using DueKey = std::pair<qint64, int>;   // Julian day, card id
+    using WrongKey = std::pair<qint64, int>; // last answer in ms since the epoch, card id
 
     std::vector<ReviewLogEntry>::const_iterator firstAnswerAt(const QDateTime &time) const;
 
     std::unordered_map<int, CardState> m_cards;
+    // The ids of m_cards, in order.
+    std::vector<int> m_cardIds;
     std::set<DueKey> m_byDue;
-    std::set<int> m_wrong;
+    // The cards whose last answer was wrong.
+    std::set<WrongKey> m_wrong;
     // By time; answers given at one moment in the order stored.
     std::vector<ReviewLogEntry> m_answers;
     qint64 m_lastId = 0;
