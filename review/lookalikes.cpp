@@ -26,8 +26,7 @@ quint64 lookOf(const StopPattern &pattern, LookAlikes::Rows rows)
 } // namespace
 
 LookAlikes::LookAlikes(Rows rows)
-    : m_rows(rows)
-    , m_groupOf(patternCount)
+    : m_groupOf(patternCount)
 {
     std::map<quint64, int> groupOfLook;
     for (int index = 0; index < patternCount; ++index) {

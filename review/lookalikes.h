@@ -29,7 +29,6 @@ public:
     // The window's groups, made once and shared.
     static const LookAlikes &window();
 
-    Rows rows() const { return m_rows; }
     // Every pattern that looks like pattern, itself included, in the
     // order t1, t2, t3.
     QList<StopPattern> alikes(const StopPattern &pattern) const;
@@ -49,7 +48,6 @@ private:
     static QList<StopPattern> patternsOf(const Group &group);
     int groupIndexOf(const StopPattern &pattern) const;
 
-    Rows m_rows;
     std::vector<Group> m_groups;
     std::vector<int> m_groupOf;                                // by pattern index
     std::array<std::vector<bool>, reviewLevelCount> m_decides; // by group

@@ -20,12 +20,12 @@ class ReviewStore;
 // hold, so a session may stop after any answer and a new plan over the
 // same store goes on exactly where it stopped.
 //
-// Order: a card answered wrong today comes back once three other answers
-// have been given since (FSRS's same-day formula then moves its
-// stability); before that, the due cards, oldest due first; then new
-// cards, up to the day's limit; and last the cards answered wrong that
+// Order: first a card answered wrong earlier today, once three other
+// answers have been given since (its answer then moves its stability by
+// FSRS's same-day formula); then the due cards, oldest due first; then new
+// cards, up to the day's limit; last the cards answered wrong today that
 // are not yet back in turn, rather than ending the day early. A card
-// answered wrong keeps the due day FSRS gives it, so if the day ends
+// answered wrong also gets the due day FSRS gives it, so if the day ends
 // before it came back it is simply due then.
 class ReviewScheduler
 {
