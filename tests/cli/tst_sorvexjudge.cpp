@@ -121,11 +121,10 @@ private slots:
                                       << QByteArray(R"('1\x1b[2J' is not an integer)");
         QTest::newRow("window title") << QStringList {"--\x1b]0;owned\x07"}
                                       << QByteArray(R"(unknown option '--\x1b]0;owned\x07')");
-        QTest::newRow("line break, C1, delete")
-                << QStringList {"1", QStringLiteral("2\r\n\u009b3\x7f"), "3"}
-                << QByteArray(R"('2\r\n\x9b3\x7f' is not an integer)");
-        QTest::newRow("backslash doubled") << QStringList {"\\x1b", "1", "1"}
-                                           << QByteArray(R"('\\x1b' is not an integer)");
+        QTest::newRow("line break, C1, delete") << QStringList {"1", QStringLiteral("2\r\n\u009b3\x7f"), "3"}
+                                                << QByteArray(R"('2\r\n\x9b3\x7f' is not an integer)");
+        QTest::newRow("backslash doubled")
+                << QStringList {"\\x1b", "1", "1"} << QByteArray(R"('\\x1b' is not an integer)");
     }
 
     void badInputGetsOneLineAndStatus2()

@@ -1,5 +1,5 @@
-#include "study/familypalette.h"
 #include "machine/patternindex.h"
+#include "study/familypalette.h"
 #include "study/patternmap.h"
 #include "study/patternmapgeometry.h"
 

@@ -1,11 +1,11 @@
+#include "machine/patternindex.h"
+#include "record/studyprogress.h"
 #include "study/familypalette.h"
 #include "study/patternbrowser.h"
 #include "study/patternfilter.h"
-#include "machine/patternindex.h"
 #include "study/patternmap.h"
 #include "study/patternmapview.h"
 #include "study/patterntablemodel.h"
-#include "record/studyprogress.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,8 +1,8 @@
-#include "study/patternbrowser.h"
 #include "machine/patternindex.h"
+#include "record/studyprogress.h"
+#include "study/patternbrowser.h"
 #include "study/patternmap.h"
 #include "study/patternmapview.h"
-#include "record/studyprogress.h"
 
 #include <QAccessible>
 #include <QCheckBox>
