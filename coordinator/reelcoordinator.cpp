@@ -62,7 +62,7 @@ std::optional<JudgementEvent> ReelCoordinator::answerQuestion()
         return std::nullopt;
     const JudgementEvent judgement = *m_question->judgement;
     closeQuestion();
-    emit judgementRecorded(judgement);
+    record(judgement);
     return judgement;
 }
 
@@ -74,8 +74,14 @@ void ReelCoordinator::withdrawQuestion(QuestionWithdrawal why)
     closeQuestion();
     // The player saw the pattern, if not its judgement: it is history now.
     if (judgement)
-        emit judgementRecorded(*judgement);
+        record(*judgement);
     emit questionWithdrawn(why);
+}
+
+void ReelCoordinator::record(const JudgementEvent &event)
+{
+    m_lastRecorded = event;
+    emit judgementRecorded(event);
 }
 
 void ReelCoordinator::closeQuestion()
@@ -93,7 +99,7 @@ void ReelCoordinator::machineJudged(const JudgementEvent &event)
     }
     withdrawQuestion(QuestionWithdrawal::ReelsMoved);
     if (event.isNewRest)
-        emit judgementRecorded(event);
+        record(event);
 }
 
 void ReelCoordinator::timerChanged(bool enabled)

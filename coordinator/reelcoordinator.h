@@ -41,6 +41,9 @@ public:
     ~ReelCoordinator() override;
 
     bool isAtRest() const;
+    // The latest judgement the player has seen; a question's is seen once
+    // answered or withdrawn.
+    const std::optional<JudgementEvent> &lastRecorded() const { return m_lastRecorded; }
     // Why the reels cannot be moved now, in a sentence for the player;
     // empty at rest.
     QString moveRefusal() const;
@@ -85,6 +88,7 @@ private:
     void timerChanged(bool enabled);
     void reelMoved();
     void closeQuestion();
+    void record(const JudgementEvent &event);
 
     ReelMachine &m_machine;
     JudgementDisplay &m_display;
@@ -92,6 +96,7 @@ private:
     // The coordinator's own move to a question's pattern is under way.
     bool m_settingQuestion = false;
     QString m_moveRefusal;
+    std::optional<JudgementEvent> m_lastRecorded;
 };
 
 } // namespace sorvex

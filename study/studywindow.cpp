@@ -4,6 +4,8 @@
 #include "machine/patternindex.h"
 #include "patternbrowser.h"
 #include "patternfilter.h"
+#include "patternmap.h"
+#include "patternmapview.h"
 #include "patterntablemodel.h"
 #include "record/csvwriter.h"
 #include "record/studyprogress.h"
@@ -79,6 +81,7 @@ StudyWindow::StudyWindow(ReelCoordinator &coordinator, StudyProgress &progress, 
     m_tabs->addTab(m_browser, tr("出目の一覧(&1)"));
     m_tabs->addTab(buildHistoryPage(), tr("履歴(&2)"));
     m_tabs->addTab(buildSeenPage(), tr("確認状況(&3)"));
+    m_tabs->addTab(buildMapPage(), tr("出目マップ(&4)"));
     // A screen reader names each page as its tab does.
     for (int page = 0; page < m_tabs->count(); ++page)
         m_tabs->widget(page)->setAccessibleName(
@@ -161,6 +164,51 @@ QWidget *StudyWindow::buildSeenPage()
     return page;
 }
 
+QWidget *StudyWindow::buildMapPage()
+{
+    auto *page = new QWidget(m_tabs);
+    m_patternMap = new PatternMap(this);
+    showSeenOnMap();
+    if (const std::optional<JudgementEvent> &last = m_coordinator.lastRecorded())
+        m_patternMap->setReelPattern(last->pattern);
+    m_mapView = new PatternMapView(*m_patternMap, page);
+    auto *jumpButton = toolButton(page, "patternMapJumpButton", tr("この出目へ移動"));
+    jumpButton->setDefaultAction(m_mapView->moveAction());
+    jumpButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    connect(m_mapView, &PatternMapView::moveRequested, this,
+            [this](int index) { m_coordinator.moveTo(patternAt(index)); });
+    // The list follows the map, so that its tab shows the same pattern.
+    connect(m_mapView, &PatternMapView::patternSelected, m_browser, &PatternBrowser::showPattern);
+    connect(&m_progress, &StudyProgress::patternShown, m_patternMap,
+            [this](int index) { m_patternMap->setPatternSeen(index); });
+    connect(&m_progress, &StudyProgress::wasReset, this, &StudyWindow::showSeenOnMap);
+    // Only judgements the player has seen: a quiz question's outline would
+    // give its answer away.
+    connect(&m_coordinator, &ReelCoordinator::judgementRecorded, m_patternMap,
+            [this](const JudgementEvent &event) { m_patternMap->setReelPattern(event.pattern); });
+    connect(&m_coordinator, &ReelCoordinator::moveRefusalChanged, m_patternMap, [this](const QString &refusal) {
+        if (!refusal.isEmpty())
+            m_patternMap->setReelPattern(std::nullopt);
+    });
+
+    auto *footer = new QHBoxLayout;
+    footer->addStretch(1);
+    footer->addWidget(jumpButton);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_mapView, 1);
+    layout->addLayout(footer);
+    return page;
+}
+
+void StudyWindow::showSeenOnMap()
+{
+    std::vector<bool> seen(patternCount);
+    for (int index = 0; index < patternCount; ++index)
+        seen[index] = m_progress.isSeen(index);
+    m_patternMap->setSeen(std::move(seen));
+}
+
 QAction *StudyWindow::installJump(QTableView *view, QToolButton *button)
 {
     auto *action = new QAction(tr("この出目へ移動"), view);
@@ -199,6 +247,11 @@ void StudyWindow::updateJumps()
         else
             jump.action->setToolTip(tr("選んだ出目までリールを▲▼で動かして判定します（Enter またはダブルクリック）。"));
     }
+    QAction *mapJump = m_mapView->moveAction();
+    mapJump->setEnabled(refusal.isEmpty());
+    mapJump->setToolTip(refusal.isEmpty() ? tr(
+                                "マップで選んだ出目までリールを▲▼で動かして判定します（Enter またはダブルクリック）。")
+                                          : refusal);
 }
 
 void StudyWindow::updateSeenTotal()

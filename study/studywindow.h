@@ -15,6 +15,8 @@ namespace sorvex {
 
 class HistoryModel;
 class PatternBrowser;
+class PatternMap;
+class PatternMapView;
 class ReelCoordinator;
 class SeenCountsModel;
 class StudyProgress;
@@ -49,6 +51,7 @@ public:
     PatternBrowser *browser() const { return m_browser; }
     QTableView *historyView() const { return m_historyView; }
     QTableView *seenCountsView() const { return m_seenView; }
+    PatternMapView *mapView() const { return m_mapView; }
     QAction *browserJumpAction() const { return m_browserJump; }
     QAction *historyJumpAction() const { return m_historyJump; }
 
@@ -65,6 +68,8 @@ private:
 
     QWidget *buildHistoryPage();
     QWidget *buildSeenPage();
+    QWidget *buildMapPage();
+    void showSeenOnMap();
     QAction *installJump(QTableView *view, QToolButton *button);
     void jumpFrom(QTableView *view);
     void updateJumps();
@@ -81,6 +86,8 @@ private:
     SeenCountsModel *m_seenModel;
     QTableView *m_seenView = nullptr;
     QLabel *m_seenTotal = nullptr;
+    PatternMap *m_patternMap = nullptr;
+    PatternMapView *m_mapView = nullptr;
     std::vector<Jump> m_jumps;
     QAction *m_browserJump = nullptr;
     QAction *m_historyJump = nullptr;
