@@ -37,6 +37,11 @@ JudgementEvent judgementOf(const StopPattern &pattern, JudgementCause cause, con
     return event;
 }
 
+QDateTime fixtureTime(int seconds)
+{
+    return QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9, 123), Qt::UTC).addSecs(seconds);
+}
+
 StopPattern fixturePattern(qint64 i)
 {
     // 4001 and 9261 share no factor, so the walk meets every pattern.

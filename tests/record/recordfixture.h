@@ -17,6 +17,9 @@ namespace sorvex {
 JudgementEvent judgementOf(const StopPattern &pattern, JudgementCause cause = JudgementCause::Step,
                            const QDateTime &time = QDateTime::currentDateTimeUtc(), const QList<int> &stopOrder = {});
 
+// 2024-05-06 07:08:09.123 UTC, and `seconds` later.
+QDateTime fixtureTime(int seconds = 0);
+
 // The pattern of the i-th judgement of a fixture: walks all 9261 patterns.
 StopPattern fixturePattern(qint64 i);
 

@@ -24,11 +24,6 @@ using namespace sorvex;
 
 namespace {
 
-// 2024-05-06 07:08:09.123 UTC, and later moments.
-QDateTime at(int seconds)
-{
-    return QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9, 123), Qt::UTC).addSecs(seconds);
-}
 
 // Every row of `sql`, each as its columns' texts, with the column names
 // first.
@@ -103,10 +98,10 @@ void TestStudyRecord::judgementsEnterTheHistoryAndTheCounts()
     QSignalSpy added(&record, &StudyRecord::historyRowAdded);
 
     const QList<JudgementEvent> events = {
-            judgementOf({1, 1, 1}, JudgementCause::Spin, at(0), {3, 1, 2}),
-            judgementOf({1, 2, 12}, JudgementCause::Step, at(1)),
-            judgementOf({1, 1, 1}, JudgementCause::AutoMode, at(2)),
-            judgementOf({21, 21, 21}, JudgementCause::Jump, at(3)),
+            judgementOf({1, 1, 1}, JudgementCause::Spin, fixtureTime(0), {3, 1, 2}),
+            judgementOf({1, 2, 12}, JudgementCause::Step, fixtureTime(1)),
+            judgementOf({1, 1, 1}, JudgementCause::AutoMode, fixtureTime(2)),
+            judgementOf({21, 21, 21}, JudgementCause::Jump, fixtureTime(3)),
     };
     QList<qint64> ids;
     for (const JudgementEvent &event : events) {
@@ -160,7 +155,7 @@ void TestStudyRecord::concealedJudgementWaitsForItsReveal()
 {
     StudyRecord record(path());
     QSignalSpy added(&record, &StudyRecord::historyRowAdded);
-    const JudgementEvent question = judgementOf({13, 16, 16}, JudgementCause::Quiz, at(0));
+    const JudgementEvent question = judgementOf({13, 16, 16}, JudgementCause::Quiz, fixtureTime(0));
     const std::optional<qint64> id = record.addJudgement(question, true);
     QVERIFY(id);
 
@@ -172,7 +167,7 @@ void TestStudyRecord::concealedJudgementWaitsForItsReveal()
     QCOMPARE(queryValue(path(), QStringLiteral("SELECT count(*) FROM history")).toInt(), 0);
 
     // A step while it waits takes the first place in the history.
-    QVERIFY(record.addJudgement(judgementOf({1, 1, 1}, JudgementCause::Step, at(5))));
+    QVERIFY(record.addJudgement(judgementOf({1, 1, 1}, JudgementCause::Step, fixtureTime(5))));
     QVERIFY(record.reveal(*id));
     QCOMPARE(record.historyCount(), 2);
     const HistoryRow revealed = record.historyRows(2, 2).front();
@@ -253,12 +248,12 @@ void TestStudyRecord::viewsShowThePlayerTheRecord()
 {
     {
         StudyRecord record(path());
-        QVERIFY(record.addJudgement(judgementOf({1, 2, 12}, JudgementCause::Spin, at(0), {3, 1, 2})));
-        QVERIFY(record.addJudgement(judgementOf({4, 5, 6}, JudgementCause::Practice, at(1))));
-        const std::optional<qint64> question = record.addJudgement(judgementOf({7, 8, 9}, JudgementCause::Quiz, at(2)), true);
+        QVERIFY(record.addJudgement(judgementOf({1, 2, 12}, JudgementCause::Spin, fixtureTime(0), {3, 1, 2})));
+        QVERIFY(record.addJudgement(judgementOf({4, 5, 6}, JudgementCause::Practice, fixtureTime(1))));
+        const std::optional<qint64> question = record.addJudgement(judgementOf({7, 8, 9}, JudgementCause::Quiz, fixtureTime(2)), true);
         QVERIFY(question);
         QVERIFY(record.addQuizAnswer(
-                {at(3), {7, 8, 9}, QStringLiteral("family"), QStringLiteral("W"), false, 3.5}));
+                {fixtureTime(3), {7, 8, 9}, QStringLiteral("family"), QStringLiteral("W"), false, 3.5}));
         QVERIFY(record.reveal(*question));
     }
     const QString code129 = QString::fromLatin1(codeName(cellCode(1, 2, 12)));
@@ -282,13 +277,13 @@ void TestStudyRecord::recordOutlivesTheProgram()
 {
     {
         StudyRecord record(path());
-        QVERIFY(record.addJudgement(judgementOf({1, 1, 1}, JudgementCause::Step, at(0))));
-        QVERIFY(record.addQuizAnswer({at(1), {1, 1, 1}, QStringLiteral("reach-me"), QStringLiteral("yes"), true, 1}));
+        QVERIFY(record.addJudgement(judgementOf({1, 1, 1}, JudgementCause::Step, fixtureTime(0))));
+        QVERIFY(record.addQuizAnswer({fixtureTime(1), {1, 1, 1}, QStringLiteral("reach-me"), QStringLiteral("yes"), true, 1}));
     }
     StudyRecord record(path());
     QVERIFY(record.isSaving());
     QCOMPARE(record.historyCount(), 1);
-    QCOMPARE(record.historyRows(1, 1).front().time, at(0));
+    QCOMPARE(record.historyRows(1, 1).front().time, fixtureTime(0));
     QCOMPARE(record.patternsSeen(), 1);
     QCOMPARE(record.quizTallies().at(cellCode(1, 1, 1)), (AnswerTally {1, 1}));
     QCOMPARE(queryValue(path(), QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
@@ -299,7 +294,7 @@ void TestStudyRecord::clearForgetsEverything()
     StudyRecord record(path());
     QVERIFY(record.addJudgement(judgementOf({1, 1, 1})));
     QVERIFY(record.addJudgement(judgementOf({2, 1, 1}, JudgementCause::Quiz), true));
-    QVERIFY(record.addQuizAnswer({at(0), {1, 1, 1}, QStringLiteral("reach-me"), QStringLiteral("yes"), true, 1}));
+    QVERIFY(record.addQuizAnswer({fixtureTime(0), {1, 1, 1}, QStringLiteral("reach-me"), QStringLiteral("yes"), true, 1}));
     const qint64 clears = record.clearCount();
     QSignalSpy cleared(&record, &StudyRecord::cleared);
     QVERIFY(record.clear());
@@ -344,7 +339,7 @@ void TestStudyRecord::backupIsACompleteCopyInPlace()
 {
     StudyRecord record(path());
     for (int i = 0; i < 20; ++i)
-        QVERIFY(record.addJudgement(judgementOf(fixturePattern(i), JudgementCause::Step, at(i))));
+        QVERIFY(record.addJudgement(judgementOf(fixturePattern(i), JudgementCause::Step, fixtureTime(i))));
     const QString target = m_dir->filePath(QStringLiteral("backup.sqlite"));
     // An earlier backup, replaced as a whole.
     QVERIFY(writeFileBytes(target, "an older copy"));
