@@ -19,7 +19,7 @@ HistoryPageModel::HistoryPageModel(const StudyRecord &record, QObject *parent)
 {
     connect(&record, &StudyRecord::historyRowAdded, this, &HistoryPageModel::rowAdded);
     connect(&record, &StudyRecord::cleared, this, &HistoryPageModel::reload);
-    connect(&record, &StudyRecord::changedElsewhere, this, &HistoryPageModel::changedElsewhere);
+    connect(&record, &StudyRecord::changedElsewhere, this, &HistoryPageModel::catchUp);
 }
 
 int HistoryPageModel::rowCount(const QModelIndex &parent) const
@@ -142,8 +142,8 @@ QVariant HistoryPageModel::headerData(int section, Qt::Orientation orientation, 
 void HistoryPageModel::rowAdded(const HistoryRow &row)
 {
     if (row.sequence != m_count + 1) {
-        // Rows of another instance came first: read them all again.
-        reload();
+        // Rows of another instance came first.
+        catchUp();
         return;
     }
     beginInsertRows({}, 0, 0);
@@ -157,7 +157,7 @@ void HistoryPageModel::rowAdded(const HistoryRow &row)
     endInsertRows();
 }
 
-void HistoryPageModel::changedElsewhere()
+void HistoryPageModel::catchUp()
 {
     const qint64 count = m_record.historyCount();
     const qint64 clears = m_record.clearCount();

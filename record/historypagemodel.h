@@ -58,7 +58,9 @@ private:
     };
 
     void rowAdded(const HistoryRow &row);
-    void changedElsewhere();
+    // Takes in what other instances wrote: new rows on top, or everything
+    // anew after a clear.
+    void catchUp();
     void reload();
     const Page &page(qint64 number) const;
 

@@ -180,6 +180,7 @@ ProgressImport importProgressFile(RecordConnection &connection, RecordWriter &wr
         || connection.value(u"SELECT count(*) FROM record_info WHERE name = 'progress_imported'"_s).value_or(0).toInt())
         return import;
     const QString shownPath = QDir::toNativeSeparators(path);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
         // Unreadable is not damaged: left where it is, for the next start.
         import.problem = tr("これまでの研究の記録 %1 を開けませんでした（%2）。")

@@ -71,6 +71,7 @@ Header readHeader(const QString &path)
 {
     Header header;
     QFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
         header.errorNumber = errno ? errno : EACCES;
         return header;

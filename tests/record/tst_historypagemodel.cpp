@@ -172,9 +172,10 @@ void TestHistoryPageModel::othersRowsArriveOnRefresh()
         patterns.append(text(model, row, HistoryPageModel::Pattern));
     QCOMPARE(patterns, (QStringList {"4-1-1", "3-1-1", "2-1-1", "1-1-1"}));
 
-    // Its own next row lands on top of theirs.
+    // Its own next row lands on top of theirs, which come in with it.
     QVERIFY(theirs.addJudgement(judgementOf({5, 1, 1})));
     QVERIFY(mine.addJudgement(judgementOf({6, 1, 1})));
+    QCOMPARE(reset.count(), 0);
     QCOMPARE(model.rowCount(), 6);
     QCOMPARE(text(model, 0, HistoryPageModel::Pattern), QStringLiteral("6-1-1"));
     QCOMPARE(text(model, 1, HistoryPageModel::Pattern), QStringLiteral("5-1-1"));
