@@ -18,7 +18,7 @@ for file in ./usr/bin/sorvex ./usr/bin/sorvex-judge ./usr/share/sorvex/r1.bmp ./
     grep -qx -- "$file" <<<"$contents" || { echo "FAIL: $file not in the package" >&2; exit 1; }
 done
 depends=$(dpkg-deb -f "$package" Depends)
-for dependency in fonts-ipafont-gothic libqt6widgets6; do
+for dependency in fonts-ipafont-gothic libqt6sql6-sqlite libqt6widgets6; do
     grep -q "$dependency" <<<"$depends" || { echo "FAIL: Depends lacks $dependency: $depends" >&2; exit 1; }
 done
 echo "$(basename "$package"): Depends: $depends"
