@@ -35,6 +35,11 @@ OrdinaryUser::OrdinaryUser()
     m_switched = m_ordinary = setegid(nobody) == 0 && seteuid(nobody) == 0;
 }
 
+bool OrdinaryUser::reaches(const QString &folder)
+{
+    return faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), X_OK, AT_EACCESS) == 0;
+}
+
 OrdinaryUser::~OrdinaryUser()
 {
     if (m_switched && (seteuid(0) != 0 || setegid(0) != 0))

@@ -18,6 +18,9 @@ public:
 
     // False when the tests run as root and could not become nobody.
     bool isOrdinary() const { return m_ordinary; }
+    // Whether the user may pass through `folder` and every folder above it
+    // (a temporary folder under root's home may be out of its reach).
+    static bool reaches(const QString &folder);
 
 private:
     bool m_switched = false;

@@ -208,6 +208,8 @@ void TestProgressImport::unreadableProgressIsLeftForTheNextStart()
         const OrdinaryUser user;
         if (!user.isOrdinary())
             QSKIP("running as root and could not act as an ordinary user");
+        if (!OrdinaryUser::reaches(m_dir->path()))
+            QSKIP("the temporary folder is out of an ordinary user's reach");
         StudyRecord record(recordPath());
         QCOMPARE(record.problem(), QStringLiteral("これまでの研究の記録 %1 を開けませんでした（アクセスの権限がありません）。")
                                            .arg(QDir::toNativeSeparators(progressPath())));

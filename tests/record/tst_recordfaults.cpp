@@ -239,6 +239,8 @@ void TestRecordFaults::placeItMayNotWriteIsReported()
         const OrdinaryUser user;
         if (!user.isOrdinary())
             QSKIP("running as root and could not act as an ordinary user");
+        if (!OrdinaryUser::reaches(m_dir->path()))
+            QSKIP("the temporary folder is out of an ordinary user's reach");
         StudyRecord record(recordPath);
         checkGoesOnWithout(record, QString(problem)
                                            .replace(QStringLiteral("%path"), QDir::toNativeSeparators(recordPath))
