@@ -1,7 +1,7 @@
 #pragma once
 
 #include "judge/messagecode.h"
-#include "record/answertally.h"
+#include "record/recordrows.h"
 
 #include <QAbstractTableModel>
 

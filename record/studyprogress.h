@@ -1,6 +1,6 @@
 #pragma once
 
-#include "answertally.h"
+#include "recordrows.h"
 
 #include "judge/messagecode.h"
 #include "machine/judgementevent.h"

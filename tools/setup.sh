@@ -20,6 +20,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-ipafont-gothic
     libbenchmark-dev
+    # Qt's SQLite driver, which keeps the learner's record.
+    libqt6sql6-sqlite
     # For the tests that need a real window system (titles, what a screen
     # reader hears: Qt's platform header for its accessibility bridge), the
     # tests of the installed program and its desktop files, and building the

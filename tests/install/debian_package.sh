@@ -52,7 +52,7 @@ if [[ $build_type =~ ^(Release|RelWithDebInfo|MinSizeRel)$ ]]; then
     grep -q '__[a-z]*_chk' <<<"$symbols" || { echo "FAIL: sorvex calls no fortified function" >&2; exit 1; }
 fi
 depends=$(dpkg-deb -f "$package" Depends)
-for dependency in fonts-ipafont-gothic libqt6widgets6; do
+for dependency in fonts-ipafont-gothic libqt6sql6-sqlite libqt6widgets6; do
     grep -q "$dependency" <<<"$depends" || { echo "FAIL: Depends lacks $dependency: $depends" >&2; exit 1; }
 done
 echo "$(basename "$package"): Depends: $depends"

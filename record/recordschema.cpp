@@ -1,0 +1,128 @@
+// The record's schema. The views `history` and `quiz_answers` are for the
+// player (sqlite3 record.sqlite 'select * from history'): keep their columns
+// and meanings as they are; the tables behind them may change in a later
+// migration.
+//
+// history(time, t1, t2, t3, code, cause, stop_order, quiz): every judgement
+// the main window showed, oldest first. time: when the reels were judged,
+// ISO 8601 in UTC with milliseconds ("2024-05-06T07:08:09.123Z"). t1, t2,
+// t3: the top-row indices of the left, middle and right reel, 1..21. code:
+// the message code ("W9", "P1", "U14", "N3"). cause: "spin", "step", "auto",
+// "jump" (a move from the study window), "quiz" or "practice". stop_order:
+// for a spin, the reels in the order they were stopped ("312": right, left,
+// middle), otherwise NULL. quiz: 1 for a quiz question, which enters the
+// history once it is answered or withdrawn, with the time it was judged.
+//
+// quiz_answers(time, t1, t2, t3, level, answer, correct, seconds): every
+// answer to a quiz question, oldest first. time: when it was answered, as
+// above. t1, t2, t3: the pattern asked about. level: "reach-me" (answer
+// "yes" or "no") or "family" (answer "W", "P", "U" or "N"). correct: 1 for a
+// right answer, 0 for a wrong one. seconds: the time taken to answer.
+#include "recordschema.h"
+
+#include <array>
+
+namespace sorvex::recordschema {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr std::array migration1 = {
+        // Every judgement, including quiz questions still concealed, which
+        // have no place in the history until they are revealed.
+        // history_seq counts the history 1, 2, 3, ... without gaps, so that
+        // a view of the history reaches any row through one index lookup.
+        R"(CREATE TABLE judgement_log (
+               id INTEGER PRIMARY KEY,
+               time TEXT NOT NULL,
+               t1 INTEGER NOT NULL CHECK (t1 BETWEEN 1 AND 21),
+               t2 INTEGER NOT NULL CHECK (t2 BETWEEN 1 AND 21),
+               t3 INTEGER NOT NULL CHECK (t3 BETWEEN 1 AND 21),
+               code TEXT NOT NULL,
+               cause TEXT NOT NULL,
+               stop_order TEXT,
+               quiz INTEGER NOT NULL CHECK (quiz IN (0, 1)),
+               concealed INTEGER NOT NULL CHECK (concealed IN (0, 1)),
+               history_seq INTEGER UNIQUE,
+               CHECK ((concealed = 1) = (history_seq IS NULL))
+           ))"_L1,
+        R"(CREATE TABLE quiz_answer_log (
+               id INTEGER PRIMARY KEY,
+               time TEXT NOT NULL,
+               t1 INTEGER NOT NULL CHECK (t1 BETWEEN 1 AND 21),
+               t2 INTEGER NOT NULL CHECK (t2 BETWEEN 1 AND 21),
+               t3 INTEGER NOT NULL CHECK (t3 BETWEEN 1 AND 21),
+               level TEXT NOT NULL,
+               answer TEXT NOT NULL,
+               correct INTEGER NOT NULL CHECK (correct IN (0, 1)),
+               seconds REAL NOT NULL
+           ))"_L1,
+        // The summaries below are kept in step by the transaction of each
+        // event, so that reading them never scans the logs.
+        // pattern: (t1 - 1) * 441 + (t2 - 1) * 21 + (t3 - 1). first_shown is
+        // NULL for patterns whose count came from an earlier version's
+        // progress file without a time.
+        R"(CREATE TABLE pattern_summary (
+               pattern INTEGER PRIMARY KEY CHECK (pattern BETWEEN 0 AND 9260),
+               times_shown INTEGER NOT NULL,
+               first_shown TEXT
+           ))"_L1,
+        R"(CREATE TABLE code_tally (
+               code TEXT PRIMARY KEY,
+               asked INTEGER NOT NULL,
+               answered_right INTEGER NOT NULL
+           ) WITHOUT ROWID)"_L1,
+        // day: the study day, a local date, a day starting at 04:00.
+        R"(CREATE TABLE day_summary (
+               day TEXT PRIMARY KEY,
+               judgements INTEGER NOT NULL DEFAULT 0,
+               answers INTEGER NOT NULL DEFAULT 0,
+               answered_right INTEGER NOT NULL DEFAULT 0
+           ) WITHOUT ROWID)"_L1,
+        // clears: how often the record was cleared, so that a view can tell
+        // a cleared and refilled history from a longer one.
+        // progress_imported: set once an earlier version's progress file
+        // has been taken in.
+        R"(CREATE TABLE record_info (
+               name TEXT PRIMARY KEY,
+               value
+           ) WITHOUT ROWID)"_L1,
+        R"(INSERT INTO record_info (name, value) VALUES ('clears', 0))"_L1,
+        R"(CREATE VIEW history (time, t1, t2, t3, code, cause, stop_order, quiz) AS
+               SELECT time, t1, t2, t3, code, cause, stop_order, quiz
+               FROM judgement_log WHERE history_seq IS NOT NULL ORDER BY history_seq)"_L1,
+        R"(CREATE VIEW quiz_answers (time, t1, t2, t3, level, answer, correct, seconds) AS
+               SELECT time, t1, t2, t3, level, answer, correct, seconds
+               FROM quiz_answer_log ORDER BY id)"_L1,
+        R"(PRAGMA application_id = 1399812726)"_L1,
+};
+static_assert(applicationId == 1399812726);
+
+constexpr std::array<Migration, 1> all = {
+        Migration(migration1),
+};
+
+constexpr std::array required = {
+        "judgement_log"_L1, "quiz_answer_log"_L1, "pattern_summary"_L1, "code_tally"_L1,
+        "day_summary"_L1,   "record_info"_L1,     "history"_L1,         "quiz_answers"_L1,
+};
+
+} // namespace
+
+std::span<const Migration> migrations()
+{
+    return all;
+}
+
+int currentVersion()
+{
+    return int(all.size());
+}
+
+std::span<const QLatin1StringView> requiredObjects()
+{
+    return required;
+}
+
+} // namespace sorvex::recordschema

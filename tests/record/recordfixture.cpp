@@ -1,0 +1,142 @@
+#include "recordfixture.h"
+
+#include "record/studyrecord.h"
+
+#include "judge/subtables.h"
+#include "machine/patternindex.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <atomic>
+#include <stdexcept>
+
+namespace sorvex {
+
+namespace {
+
+void run(QSqlQuery &query, const QString &sql)
+{
+    if (!query.exec(sql))
+        throw std::runtime_error(query.lastError().text().toStdString());
+}
+
+} // namespace
+
+JudgementEvent judgementOf(const StopPattern &pattern, JudgementCause cause, const QDateTime &time,
+                           const QList<int> &stopOrder)
+{
+    JudgementEvent event;
+    event.time = time;
+    event.pattern = pattern;
+    event.code = cellCode(pattern.t1, pattern.t2, pattern.t3);
+    event.cause = cause;
+    event.stopOrder = stopOrder;
+    return event;
+}
+
+QDateTime fixtureTime(int seconds)
+{
+    return QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9, 123), Qt::UTC).addSecs(seconds);
+}
+
+StopPattern fixturePattern(qint64 i)
+{
+    // 4001 and 9261 share no factor, so the walk meets every pattern.
+    return patternAt(int(i * 4001 % patternCount));
+}
+
+void withDatabase(const QString &path, const std::function<void(const QString &)> &work)
+{
+    static std::atomic<int> next = 0;
+    const QString name = QStringLiteral("record-fixture-%1").arg(next++);
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        database.setDatabaseName(path);
+        database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!database.open())
+            throw std::runtime_error(database.lastError().text().toStdString());
+        work(name);
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+QVariant queryValue(const QString &path, const QString &sql)
+{
+    QVariant value;
+    withDatabase(path, [&](const QString &name) {
+        QSqlQuery query(QSqlDatabase::database(name));
+        run(query, sql);
+        if (query.next())
+            value = query.value(0);
+    });
+    return value;
+}
+
+void fillHistory(const QString &path, qint64 count, const QDateTime &firstTime)
+{
+    {
+        const StudyRecord created(path);
+    }
+    withDatabase(path, [&](const QString &name) {
+        QSqlDatabase database = QSqlDatabase::database(name);
+        QSqlQuery query(database);
+        run(query, QStringLiteral("BEGIN IMMEDIATE"));
+        run(query, QStringLiteral("CREATE TEMP TABLE pattern_code (pattern INTEGER PRIMARY KEY, code TEXT)"));
+        query.prepare(QStringLiteral("INSERT INTO pattern_code VALUES (?, ?)"));
+        for (int index = 0; index < patternCount; ++index) {
+            const StopPattern pattern = patternAt(index);
+            query.bindValue(0, index);
+            query.bindValue(1, QString::fromLatin1(codeName(cellCode(pattern.t1, pattern.t2, pattern.t3))));
+            if (!query.exec())
+                throw std::runtime_error(query.lastError().text().toStdString());
+        }
+        run(query, QStringLiteral("SELECT coalesce(max(history_seq), 0) FROM judgement_log"));
+        const qint64 first = query.next() ? query.value(0).toLongLong() : 0;
+        // One statement makes every row: SQLite counts, and no row crosses
+        // from Qt.
+        query.prepare(QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < :count), "
+                "p(i, pattern) AS (SELECT i, i * 4001 % 9261 FROM n) "
+                "INSERT INTO judgement_log (time, t1, t2, t3, code, cause, stop_order, quiz, concealed, history_seq) "
+                "SELECT strftime('%Y-%m-%dT%H:%M:%fZ', :start, '+' || (i * 60) || ' seconds'), "
+                "pattern / 441 + 1, pattern / 21 % 21 + 1, pattern % 21 + 1, "
+                "(SELECT code FROM pattern_code WHERE pattern_code.pattern = p.pattern), "
+                "CASE i % 3 WHEN 0 THEN 'spin' WHEN 1 THEN 'step' ELSE 'auto' END, "
+                "CASE i % 3 WHEN 0 THEN '123' END, 0, 0, :first + i + 1 FROM p"));
+        query.bindValue(QStringLiteral(":count"), count);
+        query.bindValue(QStringLiteral(":start"), firstTime.toUTC().toString(Qt::ISODateWithMs).chopped(1));
+        query.bindValue(QStringLiteral(":first"), first);
+        if (!query.exec())
+            throw std::runtime_error(query.lastError().text().toStdString());
+        run(query, QStringLiteral("DELETE FROM pattern_summary"));
+        run(query,
+            QStringLiteral("INSERT INTO pattern_summary (pattern, times_shown, first_shown) "
+                           "SELECT (t1 - 1) * 441 + (t2 - 1) * 21 + t3 - 1, count(*), min(time) "
+                           "FROM judgement_log WHERE history_seq IS NOT NULL GROUP BY 1"));
+        run(query, QStringLiteral("DELETE FROM day_summary"));
+        run(query,
+            QStringLiteral("INSERT INTO day_summary (day, judgements) "
+                           "SELECT date(time, 'localtime', '-4 hours'), count(*) "
+                           "FROM judgement_log WHERE history_seq IS NOT NULL GROUP BY 1"));
+        run(query, QStringLiteral("DROP TABLE pattern_code"));
+        run(query, QStringLiteral("COMMIT"));
+    });
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFileBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace sorvex

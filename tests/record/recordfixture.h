@@ -1,0 +1,40 @@
+#pragma once
+
+#include "machine/judgementevent.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+namespace sorvex {
+
+// A judgement of a new rest as the machine reports it, its code from the
+// tables.
+JudgementEvent judgementOf(const StopPattern &pattern, JudgementCause cause = JudgementCause::Step,
+                           const QDateTime &time = QDateTime::currentDateTimeUtc(), const QList<int> &stopOrder = {});
+
+// 2024-05-06 07:08:09.123 UTC, and `seconds` later.
+QDateTime fixtureTime(int seconds = 0);
+
+// The pattern of the i-th judgement of a fixture: walks all 9261 patterns.
+StopPattern fixturePattern(qint64 i);
+
+// Creates the record at `path` and fills its history with `count`
+// judgements a minute apart from `firstTime`, the summaries to match, in one
+// transaction: fast enough for a million rows.
+void fillHistory(const QString &path, qint64 count, const QDateTime &firstTime);
+
+// Runs `work` on a connection of its own to the database at `path`, outside
+// the record's own code, as the player's sqlite3 would.
+void withDatabase(const QString &path, const std::function<void(const QString &connectionName)> &work);
+// The first column of the first row of `sql` on the database at `path`.
+QVariant queryValue(const QString &path, const QString &sql);
+
+QByteArray fileBytes(const QString &path);
+bool writeFileBytes(const QString &path, const QByteArray &bytes);
+
+} // namespace sorvex
