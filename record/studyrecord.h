@@ -18,6 +18,8 @@ namespace sorvex {
 
 class RecordConnection;
 class RecordWriter;
+class ReviewStore;
+class SqlReviewStore;
 struct JudgementEvent;
 
 // The learner's record: every judgement shown and every quiz answer, kept in
@@ -63,6 +65,11 @@ public:
     // Forgets every judgement and answer.
     bool clear();
 
+    // 復習's cards and answers, kept in this record; a 復習 answer asked on
+    // the reels is also a quiz answer (quizAnswerAdded). Lives as long as
+    // the record.
+    ReviewStore &reviewStore() const { return *m_reviewStore; }
+
     // Whether another instance has written since the last look: then
     // changedElsewhere() is emitted. For the caller to poll (a timer, a
     // window becoming active).
@@ -99,6 +106,8 @@ signals:
     void problemFound(const QString &message);
 
 private:
+    friend class SqlReviewStore;
+
     bool write(const std::function<bool()> &steps);
     void writeFailed();
     std::optional<QVariant> value(const QString &sql) const;
@@ -106,6 +115,7 @@ private:
     QString m_path;
     std::unique_ptr<RecordConnection> m_connection;
     std::unique_ptr<RecordWriter> m_writer;
+    std::unique_ptr<ReviewStore> m_reviewStore;
     bool m_onDisk = false;
     bool m_saving = false;
     bool m_writeFailureReported = false;
