@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -67,6 +68,8 @@ private:
 
 void TestScreenReader::initTestCase()
 {
+    // The quiz keeps its settings in a folder of the tests' own.
+    QStandardPaths::setTestModeEnabled(true);
     // Qt tells a screen reader of changes only while one listens; this
     // stands in for one, through the window system's bridge.
     QPlatformAccessibility *bridge = QGuiApplicationPrivate::platformIntegration()->accessibility();

@@ -10,7 +10,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
 
@@ -26,6 +28,7 @@ class TestQuizWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -50,8 +53,16 @@ private:
     std::unique_ptr<QuizWindow> m_quiz;
 };
 
+void TestQuizWindow::initTestCase()
+{
+    // The window keeps its settings between runs: in a folder of the
+    // tests' own, emptied before each test.
+    QStandardPaths::setTestModeEnabled(true);
+}
+
 void TestQuizWindow::init()
 {
+    QSettings().clear();
     m_machine = std::make_unique<ReelMachine>();
     m_display = std::make_unique<testing::FakeJudgementDisplay>(*m_machine);
     m_coordinator = std::make_unique<ReelCoordinator>(*m_machine, *m_display);
