@@ -5,6 +5,7 @@
 #include "study/symbolpictures.h"
 
 #include "judge/messagecatalogue.h"
+#include "review/lookalikes.h"
 
 #include <QImage>
 #include <QPainter>
@@ -70,6 +71,8 @@ private slots:
     void filtersKeepOnlyMatchingRows();
     void unseenFilterDropsRowsAsTheyAreSeen();
     void codeColumnSortsByCodeNumber();
+    void lookAlikesStandSideBySide_data();
+    void lookAlikesStandSideBySide();
 
 private:
     std::unique_ptr<StudyProgress> m_progress;
@@ -306,6 +309,61 @@ void TestPatternModel::codeColumnSortsByCodeNumber()
 
     m_filter->sort(PatternTableModel::Code, Qt::DescendingOrder);
     QCOMPARE(m_filter->index(0, PatternTableModel::Code).data().toString(), QStringLiteral("W13"));
+}
+
+void TestPatternModel::lookAlikesStandSideBySide_data()
+{
+    QTest::addColumn<ReviewLevel>("level");
+    QTest::addColumn<int>("sortColumn");
+    QTest::newRow("yes/no, by left stop") << ReviewLevel::ReachMe << int(PatternTableModel::LeftIndex);
+    QTest::newRow("yes/no, by code") << ReviewLevel::ReachMe << int(PatternTableModel::Code);
+    QTest::newRow("family, by left stop") << ReviewLevel::Family << int(PatternTableModel::LeftIndex);
+}
+
+void TestPatternModel::lookAlikesStandSideBySide()
+{
+    QFETCH(ReviewLevel, level);
+    QFETCH(int, sortColumn);
+    m_filter->setLookAlikes(level);
+    m_filter->sort(sortColumn, Qt::AscendingOrder);
+    if (level == ReviewLevel::ReachMe) {
+        // 161 groups of 887 patterns look like another whose yes/no
+        // answer differs.
+        QCOMPARE(m_filter->groupCount(), 161);
+        QCOMPARE(m_filter->rowCount(), 887);
+    } else {
+        QCOMPARE(m_filter->groupCount(), int(LookAlikes::window().ambiguousGroups(level).size()));
+    }
+
+    // Each group whole, and once: its first pattern names it.
+    QList<int> groups;
+    QList<int> members;
+    for (int row = 0; row < m_filter->rowCount(); ++row) {
+        const int index = m_filter->index(row, 0).data(PatternTableModel::PatternIndexRole).toInt();
+        const QList<StopPattern> alikes = LookAlikes::window().alikes(patternAt(index));
+        const int group = patternIndex(alikes.front());
+        if (groups.isEmpty() || groups.last() != group) {
+            QVERIFY2(!groups.contains(group), qPrintable(QStringLiteral("row %1 apart from its group").arg(row)));
+            if (!groups.isEmpty())
+                QCOMPARE(members.last(), int(LookAlikes::window().alikes(patternAt(groups.last())).size()));
+            groups.append(group);
+            members.append(0);
+        }
+        ++members.last();
+        QVERIFY(!LookAlikes::window().decides(patternAt(index), level));
+    }
+    QCOMPARE(groups.size(), m_filter->groupCount());
+
+    // 1-1-5 (U1) and 1-1-18 (W1) sound and look the same.
+    if (level == ReviewLevel::ReachMe && sortColumn == PatternTableModel::LeftIndex) {
+        const int row = m_filter->mapFromSource(m_model->index(patternIndex({1, 1, 5}), 0)).row();
+        QCOMPARE(m_filter->index(row + 1, 0).data(PatternTableModel::PatternIndexRole).toInt(),
+                 patternIndex({1, 1, 18}));
+    }
+
+    m_filter->setLookAlikes(std::nullopt);
+    QCOMPARE(m_filter->rowCount(), patternCount);
+    QCOMPARE(m_filter->groupCount(), 0);
 }
 
 QTEST_MAIN(TestPatternModel)
