@@ -5,6 +5,7 @@
 #include "judge/subtables.h"
 #include "quiz/quizwindow.h"
 #include "record/studyprogress.h"
+#include "record/studyrecord.h"
 #include "review/lookalikes.h"
 #include "review/memoryreviewstore.h"
 #include "review/reviewplan.h"
@@ -21,6 +22,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -42,16 +44,23 @@ private slots:
     void theStartSaysWhatIsDueAndEachAnswerIsStoredAtOnce();
     void aWithdrawnQuestionStoresNothingAndComesBack();
     void closedAndReopenedItGoesOnWhereItStopped();
+    void aRestartedProgramGoesOnFromTheRecord();
     void theSettingsAreKeptAndTakeEffect();
     void aDayEndsAtFourInTheMorning();
     void lookAlikesAreAskedWithTheirStops_data();
     void lookAlikesAreAskedWithTheirStops();
 
 private:
-    void openQuiz();
+    // Over the store in memory, or the one given.
+    void openQuiz(ReviewStore *store = nullptr);
     void startReview();
-    // The open question's card and the answer key that is right or wrong.
-    int openCard() const { return m_quiz->reviewPlan()->currentQuestion()->cardId; }
+    // The open question's card, -1 for none; and the answer key that is
+    // right or wrong.
+    int openCard() const
+    {
+        const std::optional<ReviewQuestion> &question = m_quiz->reviewPlan()->currentQuestion();
+        return question ? question->cardId : -1;
+    }
     Qt::Key key(bool right) const;
     void press(Qt::Key key) { QTest::keyClick(m_quiz.get(), key); }
     QString text(const char *label) const { return m_quiz->findChild<QLabel *>(QLatin1String(label))->text(); }
@@ -95,10 +104,10 @@ void TestQuizReview::cleanup()
     m_machine.reset();
 }
 
-void TestQuizReview::openQuiz()
+void TestQuizReview::openQuiz(ReviewStore *store)
 {
     m_quiz = std::make_unique<QuizWindow>(*m_coordinator, *m_record);
-    m_quiz->setReviewStore(m_store.get(), [this] { return m_now; });
+    m_quiz->setReviewStore(store ? store : m_store.get(), [this] { return m_now; });
     m_quiz->show();
     QApplication::setActiveWindow(m_quiz.get());
     QVERIFY(QTest::qWaitForWindowActive(m_quiz.get()));
@@ -225,6 +234,38 @@ void TestQuizReview::closedAndReopenedItGoesOnWhereItStopped()
     QCOMPARE(text("reviewCounts"), QStringLiteral("今日：復習 2 枚　新しいカード 15 枚　済み 5 回"));
     press(Qt::Key_Return);
     QCOMPARE(openCard(), open);
+}
+
+void TestQuizReview::aRestartedProgramGoesOnFromTheRecord()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("record.sqlite"));
+    auto record = std::make_unique<StudyRecord>(path);
+    QVERIFY(record->isSaving());
+    QSignalSpy quizAnswers(record.get(), &StudyRecord::quizAnswerAdded);
+    m_quiz->setReviewStore(&record->reviewStore(), [this] { return m_now; });
+    startReview();
+    for (bool right : {true, false, true}) {
+        press(Qt::Key_Return);
+        press(key(right));
+    }
+    press(Qt::Key_Return);
+    const int open = openCard();
+    m_quiz->close();
+    m_quiz.reset();
+    record.reset();
+
+    record = std::make_unique<StudyRecord>(path);
+    openQuiz(&record->reviewStore());
+    QCOMPARE(text("reviewCounts"), QStringLiteral("今日：復習 1 枚　新しいカード 17 枚　済み 3 回"));
+    press(Qt::Key_Return);
+    QCOMPARE(openCard(), open);
+    // Every answer is in the record's quiz answers too.
+    QCOMPARE(quizAnswers.size(), 3);
+    int asked = 0;
+    for (const auto &[code, tally] : record->quizTallies())
+        asked += tally.asked;
+    QCOMPARE(asked, 3);
 }
 
 void TestQuizReview::theSettingsAreKeptAndTakeEffect()
