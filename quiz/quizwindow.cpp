@@ -294,7 +294,9 @@ void QuizWindow::restart()
     const auto level = m_level->currentIndex() == 0 ? QuizLevel::ReachMe : QuizLevel::Family;
     const ReviewPreferences preferences {m_mode->currentIndex() == 1, level, m_withLookAlikes->isChecked(),
                                          m_reviewPanel->settings()};
-    preferences.save();
+    // Opening the window leaves the settings as they were.
+    if (preferences != ReviewPreferences::load())
+        preferences.save();
     m_session = std::make_unique<QuizSession>(quint32(m_seed->value()), level, m_leftIndex->currentIndex(),
                                               preferences.withLookAlikes);
     m_review.reset();

@@ -68,7 +68,7 @@ public:
     // 復習's cards and answers, kept in this record; a 復習 answer asked on
     // the reels is also a quiz answer (quizAnswerAdded). Lives as long as
     // the record.
-    ReviewStore &reviewStore() const { return *m_reviewStore; }
+    ReviewStore &reviewStore() { return *m_reviewStore; }
 
     // Whether another instance has written since the last look: then
     // changedElsewhere() is emitted. For the caller to poll (a timer, a

@@ -21,6 +21,8 @@ struct ReviewPreferences
 
     static ReviewPreferences load();
     void save() const;
+
+    bool operator==(const ReviewPreferences &) const = default;
 };
 
 } // namespace sorvex
