@@ -127,10 +127,12 @@ void QuizWindow::buildDesign()
     answers->addWidget(m_yes);
     answers->addWidget(m_no);
     connect(m_yes, &QPushButton::clicked, this, [this] {
-        answerWith(QuizLevel::ReachMe, [this](MessageCode judged) { return m_session->answerReachMe(true, judged); });
+        answerWith(QuizLevel::ReachMe, QStringLiteral("yes"),
+                   [this](MessageCode judged) { return m_session->answerReachMe(true, judged); });
     });
     connect(m_no, &QPushButton::clicked, this, [this] {
-        answerWith(QuizLevel::ReachMe, [this](MessageCode judged) { return m_session->answerReachMe(false, judged); });
+        answerWith(QuizLevel::ReachMe, QStringLiteral("no"),
+                   [this](MessageCode judged) { return m_session->answerReachMe(false, judged); });
     });
     addKey(this, Qt::Key_Y, m_yes);
     addKey(this, Qt::Key_N, m_no);
@@ -139,7 +141,7 @@ void QuizWindow::buildDesign()
         m_families[i]->setObjectName(QStringLiteral("family%1").arg(i + 1));
         answers->addWidget(m_families[i]);
         connect(m_families[i], &QPushButton::clicked, this, [this, i] {
-            answerWith(QuizLevel::Family,
+            answerWith(QuizLevel::Family, QString(QLatin1Char("WPUN"[i])),
                        [this, i](MessageCode judged) { return m_session->answerFamily(CodeFamily(i), judged); });
         });
         addKey(this, familyChoices[i].key, m_families[i]);
@@ -238,6 +240,7 @@ void QuizWindow::askNext()
         m_session->dropQuestion();
         return;
     }
+    m_questionShown.start();
     // The question is announced; the emptied feedback is not.
     showQuietly(m_feedback, QStringLiteral("答えると、ここに正解と判定が出ます。"));
     say(m_question,
@@ -248,7 +251,8 @@ void QuizWindow::askNext()
     updateAvailability();
 }
 
-void QuizWindow::answerWith(QuizLevel level, const std::function<std::optional<bool>(MessageCode)> &give)
+void QuizWindow::answerWith(QuizLevel level, const QString &given,
+                            const std::function<std::optional<bool>(MessageCode)> &give)
 {
     // Refused unless the question's judgement stands on the reels: not
     // while they spin, and not for the other level's keys.
@@ -267,7 +271,9 @@ void QuizWindow::answerWith(QuizLevel level, const std::function<std::optional<b
     m_wrongModel->setStringList(wrong);
     showScore();
     updateAvailability();
-    emit answered(judged->code, *right);
+    emit answered({QDateTime::currentDateTimeUtc(), judged->pattern,
+                   level == QuizLevel::ReachMe ? QStringLiteral("reach-me") : QStringLiteral("family"), given, *right,
+                   m_questionShown.elapsed() / 1000.0});
 }
 
 void QuizWindow::questionWithdrawn(QuestionWithdrawal why)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "quiz/rules/quizsession.h"
+#include "record/recordrows.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <functional>
@@ -44,7 +46,7 @@ public:
     QPushButton *answerButton(int number) const;
 
 signals:
-    void answered(sorvex::MessageCode code, bool right);
+    void answered(const sorvex::QuizAnswer &answer);
     // A pattern from the list of wrong answers, to be looked at again.
     void jumpRequested(const sorvex::StopPattern &pattern);
 
@@ -55,7 +57,8 @@ private:
     void buildDesign();
     void restart();
     void askNext();
-    void answerWith(QuizLevel level, const std::function<std::optional<bool>(MessageCode)> &give);
+    // `given` is the answer as the record keeps it ("yes", "W", ...).
+    void answerWith(QuizLevel level, const QString &given, const std::function<std::optional<bool>(MessageCode)> &give);
     void questionWithdrawn(QuestionWithdrawal why);
     void showTallies();
     void updateAvailability();
@@ -68,6 +71,8 @@ private:
     ReelCoordinator &m_coordinator;
     const StudyProgress &m_record;
     std::unique_ptr<QuizSession> m_session;
+    // Since the open question was shown.
+    QElapsedTimer m_questionShown;
 
     QComboBox *m_level = nullptr;
     QComboBox *m_leftIndex = nullptr;
