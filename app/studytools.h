@@ -4,19 +4,21 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 
 namespace sorvex {
 
 class JudgementDisplayAdapter;
-class ProgressKeeper;
 class QuizWindow;
 class ReelCoordinator;
 class Riru;
 class StudyProgress;
+class StudyRecord;
 class StudyWindow;
 class SymbolPictures;
 
@@ -24,16 +26,19 @@ class SymbolPictures;
 // control to it: F2 and F3, and the context menu of the window's background
 // and judgement label, open them. It owns what they share: the coordinator
 // of the main window's reels, and the record of every judgement shown and
-// every quiz answer, loaded now and kept on disk. The windows themselves
-// are made when first opened. Lives as long as the main window it is given
-// (it is that window's child).
+// every quiz answer, each written to disk as it happens. The windows
+// themselves are made when first opened. Lives as long as the main window
+// it is given (it is that window's child).
 class StudyTools : public QObject
 {
     Q_OBJECT
 
 public:
-    // An empty progress path keeps the progress for this run only.
-    StudyTools(Riru *riru, const QString &progressPath);
+    // How often the record looks for what another copy of the program wrote.
+    static constexpr int refreshIntervalMs = 2000;
+
+    // An empty record path keeps the record for this run only.
+    StudyTools(Riru *riru, const QString &recordPath);
     ~StudyTools() override;
 
     QAction *openAction() const { return m_openAction; }
@@ -43,19 +48,29 @@ public:
     QuizWindow *showQuiz();
     QuizWindow *quiz() const;
     ReelCoordinator &coordinator() const { return *m_coordinator; }
-    StudyProgress &progress() const { return *m_progress; }
-    ProgressKeeper &keeper() const { return *m_keeper; }
+    // Opened now if not yet.
+    StudyRecord &record();
+    StudyProgress &progress();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     StudyWindow *createWindow();
     QuizWindow *createQuiz();
     void offer(QAction *action, Qt::Key key);
+    void keepRecord();
+    void openRecord();
 
     Riru *m_riru;
     std::unique_ptr<JudgementDisplayAdapter> m_display;
     ReelCoordinator *m_coordinator;
-    StudyProgress *m_progress;
-    std::unique_ptr<ProgressKeeper> m_keeper;
+    QString m_recordPath;
+    StudyRecord *m_record = nullptr;
+    StudyProgress *m_progress = nullptr;
+    // The stored id of the open question's judgement, until it is revealed.
+    std::optional<qint64> m_concealedJudgement;
+    QTimer m_refresh;
     std::unique_ptr<SymbolPictures> m_pictures;
     QAction *m_openAction;
     QAction *m_quizAction;
@@ -63,7 +78,7 @@ private:
     FormHolder<QuizWindow> m_quiz;
 };
 
-// The study tools for the program's main window, with the progress in its
+// The study tools for the program's main window, with the record in its
 // usual place.
 StudyTools *installStudyTools(Riru *riru);
 

@@ -8,6 +8,7 @@
 #include "machine/patternindex.h"
 #include "platform/formfont.h"
 #include "platform/spokenlabel.h"
+#include "record/quizanswernames.h"
 #include "record/studyprogress.h"
 #include "review/memoryreviewstore.h"
 #include "review/reviewplan.h"
@@ -357,6 +358,7 @@ void QuizWindow::askNext()
         m_session->dropQuestion();
         return;
     }
+    m_questionShown.start();
     // The question is announced; the emptied feedback is not.
     showQuietly(m_feedback, QStringLiteral("答えると、ここに正解と判定が出ます。"));
     const StopPattern question = *m_session->currentQuestion();
@@ -419,10 +421,11 @@ void QuizWindow::answerWith(QuizLevel level, int given)
     if (m_review) {
         m_reviewPanel->showPlan(*m_review);
         // Stored already, with its quiz answer, by the review store.
-        emit reviewAnswered(judged->code, *right);
+        emit reviewAnswered();
         return;
     }
-    emit answered(judged->code, *right);
+    emit answered({QDateTime::currentDateTimeUtc(), judged->pattern, quizLevelName(level), quizAnswerName(level, given),
+                   *right, m_questionShown.elapsed() / 1000.0});
 }
 
 void QuizWindow::questionWithdrawn(QuestionWithdrawal why)

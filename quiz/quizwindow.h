@@ -1,11 +1,12 @@
 #pragma once
 
 #include "quiz/rules/quizsession.h"
+#include "record/recordrows.h"
 #include "review/clock.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -63,11 +64,11 @@ public:
     QPushButton *answerButton(int number) const;
 
 signals:
-    // An answer of today's modes, for the record.
-    void answered(sorvex::MessageCode code, bool right);
+    // An answer at random, for the record.
+    void answered(const sorvex::QuizAnswer &answer);
     // An answer of 復習, which its store has kept already, quiz answer and
-    // all.
-    void reviewAnswered(sorvex::MessageCode code, bool right);
+    // all: for the views of the plan.
+    void reviewAnswered();
     // A pattern from the list of wrong answers, to be looked at again.
     void jumpRequested(const sorvex::StopPattern &pattern);
 
@@ -97,6 +98,8 @@ private:
     ReelCoordinator &m_coordinator;
     const StudyProgress &m_record;
     std::unique_ptr<QuizSession> m_session;
+    // Since the open question was shown, at random; 復習 reads its clock.
+    QElapsedTimer m_questionShown;
     std::unique_ptr<MemoryReviewStore> m_ownReviewStore;
     ReviewStore *m_reviewStore;
     Clock m_clock = systemClock();

@@ -58,6 +58,8 @@ StudyRecord::StudyRecord(const QString &path, QObject *parent)
     }
     m_writer = std::make_unique<RecordWriter>(*m_connection);
     m_reviewStore = std::make_unique<SqlReviewStore>(*this);
+    if (path.isEmpty())
+        return;
     const ProgressImport import = importProgressFile(*m_connection, *m_writer,
                                                      QFileInfo(path).dir().filePath(u"progress.json"_s), m_onDisk);
     m_note = import.note;

@@ -40,7 +40,8 @@ public:
     static QString defaultPath();
 
     // Opens, or creates, the record at `path`. An earlier version's
-    // progress.json in the same folder is taken in on the first start.
+    // progress.json in the same folder is taken in on the first start. An
+    // empty path keeps the record in memory, for this run only.
     explicit StudyRecord(const QString &path = defaultPath(), QObject *parent = nullptr);
     ~StudyRecord() override;
 

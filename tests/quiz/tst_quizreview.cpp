@@ -70,7 +70,8 @@ private:
     std::unique_ptr<ReelMachine> m_machine;
     std::unique_ptr<testing::FakeJudgementDisplay> m_display;
     std::unique_ptr<ReelCoordinator> m_coordinator;
-    std::unique_ptr<StudyProgress> m_record;
+    std::unique_ptr<StudyRecord> m_record;
+    std::unique_ptr<StudyProgress> m_progress;
     std::unique_ptr<MemoryReviewStore> m_store;
     std::unique_ptr<QuizWindow> m_quiz;
 };
@@ -89,7 +90,8 @@ void TestQuizReview::init()
     m_machine = std::make_unique<ReelMachine>();
     m_display = std::make_unique<testing::FakeJudgementDisplay>(*m_machine);
     m_coordinator = std::make_unique<ReelCoordinator>(*m_machine, *m_display);
-    m_record = std::make_unique<StudyProgress>();
+    m_record = std::make_unique<StudyRecord>(QString());
+    m_progress = std::make_unique<StudyProgress>(*m_record);
     m_store = std::make_unique<MemoryReviewStore>();
     openQuiz();
 }
@@ -98,6 +100,7 @@ void TestQuizReview::cleanup()
 {
     m_quiz.reset();
     m_store.reset();
+    m_progress.reset();
     m_record.reset();
     m_coordinator.reset();
     m_display.reset();
@@ -106,7 +109,7 @@ void TestQuizReview::cleanup()
 
 void TestQuizReview::openQuiz(ReviewStore *store)
 {
-    m_quiz = std::make_unique<QuizWindow>(*m_coordinator, *m_record);
+    m_quiz = std::make_unique<QuizWindow>(*m_coordinator, *m_progress);
     m_quiz->setReviewStore(store ? store : m_store.get(), [this] { return m_now; });
     m_quiz->show();
     QApplication::setActiveWindow(m_quiz.get());

@@ -1,5 +1,6 @@
 #include "machine/patternindex.h"
 #include "record/studyprogress.h"
+#include "record/studyrecord.h"
 #include "review/lookalikes.h"
 #include "review/memoryreviewstore.h"
 #include "review/reviewplan.h"
@@ -39,6 +40,7 @@ private:
     QString countText() const { return m_browser->findChild<QLabel *>(QStringLiteral("matchCount"))->text(); }
 
     QDateTime m_now;
+    std::unique_ptr<StudyRecord> m_record;
     std::unique_ptr<StudyProgress> m_progress;
     std::unique_ptr<PatternBrowser> m_browser;
 };
@@ -53,7 +55,8 @@ void TestPatternBrowser::init()
 {
     QSettings().clear();
     m_now = QDateTime(QDate(2025, 6, 2), QTime(20, 0));
-    m_progress = std::make_unique<StudyProgress>();
+    m_record = std::make_unique<StudyRecord>(QString());
+    m_progress = std::make_unique<StudyProgress>(*m_record);
     m_browser = std::make_unique<PatternBrowser>(*m_progress, nullptr);
 }
 
@@ -61,6 +64,7 @@ void TestPatternBrowser::cleanup()
 {
     m_browser.reset();
     m_progress.reset();
+    m_record.reset();
 }
 
 void TestPatternBrowser::lookAlikesAreListedGroupByGroup()

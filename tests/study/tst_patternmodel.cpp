@@ -1,5 +1,6 @@
 #include "machine/patternindex.h"
 #include "record/studyprogress.h"
+#include "record/studyrecord.h"
 #include "study/patternfilter.h"
 #include "study/patterntablemodel.h"
 #include "study/symbolpictures.h"
@@ -75,14 +76,29 @@ private slots:
     void lookAlikesStandSideBySide();
 
 private:
+    void show(const StopPattern &pattern, JudgementCause cause = JudgementCause::Step);
+
+    std::unique_ptr<StudyRecord> m_record;
     std::unique_ptr<StudyProgress> m_progress;
     std::unique_ptr<PatternTableModel> m_model;
     std::unique_ptr<PatternFilter> m_filter;
 };
 
+// The record as a judgement the main window showed leaves it.
+void TestPatternModel::show(const StopPattern &pattern, JudgementCause cause)
+{
+    JudgementEvent event;
+    event.time = QDateTime::currentDateTimeUtc();
+    event.pattern = pattern;
+    event.code = patternCode(patternIndex(pattern));
+    event.cause = cause;
+    QVERIFY(m_record->addJudgement(event));
+}
+
 void TestPatternModel::init()
 {
-    m_progress = std::make_unique<StudyProgress>();
+    m_record = std::make_unique<StudyRecord>(QString());
+    m_progress = std::make_unique<StudyProgress>(*m_record);
     m_model = std::make_unique<PatternTableModel>(*m_progress, nullptr);
     m_filter = std::make_unique<PatternFilter>(m_model.get());
 }
@@ -92,6 +108,7 @@ void TestPatternModel::cleanup()
     m_filter.reset();
     m_model.reset();
     m_progress.reset();
+    m_record.reset();
 }
 
 void TestPatternModel::rowsFollowTheJudgementTables_data()
@@ -189,7 +206,7 @@ void TestPatternModel::seenColumnFollowsTheProgress()
     const StopPattern pattern {3, 4, 5};
     const QModelIndex seen = m_model->index(patternIndex(pattern), PatternTableModel::Seen);
     QSignalSpy changes(m_model.get(), &QAbstractItemModel::dataChanged);
-    m_progress->record({QDateTime::currentDateTime(), pattern, JudgementCause::Step, {}});
+    show(pattern, JudgementCause::Step);
     QCOMPARE(seen.data().toString(), QStringLiteral("済"));
     QCOMPARE(changes.size(), 1);
     QCOMPARE(changes[0][0].toModelIndex(), seen);
@@ -283,9 +300,9 @@ void TestPatternModel::unseenFilterDropsRowsAsTheyAreSeen()
     m_filter->setLeftIndex(4);
     m_filter->setUnseenOnly(true);
     QCOMPARE(m_filter->rowCount(), 441);
-    m_progress->record({QDateTime::currentDateTime(), {4, 1, 1}, JudgementCause::Jump, {}});
-    m_progress->record({QDateTime::currentDateTime(), {4, 1, 1}, JudgementCause::Step, {}});
-    m_progress->record({QDateTime::currentDateTime(), {5, 1, 1}, JudgementCause::Step, {}});
+    show({4, 1, 1}, JudgementCause::Jump);
+    show({4, 1, 1}, JudgementCause::Step);
+    show({5, 1, 1}, JudgementCause::Step);
     QCOMPARE(m_filter->rowCount(), 440);
     m_filter->setUnseenOnly(false);
     QCOMPARE(m_filter->rowCount(), 441);
