@@ -114,37 +114,43 @@ QWidget *PatternBrowser::buildFilterRow()
 {
     auto *row = new QWidget(this);
     row->setAccessibleName(tr("絞り込み"));
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    const auto addLabelled = [&](const QString &caption, QWidget *field) {
+    auto *lines = new QVBoxLayout(row);
+    lines->setContentsMargins(0, 0, 0, 0);
+    auto *layout = new QHBoxLayout;
+    // The look-alikes on a line of their own, so that the first keeps room
+    // for the text.
+    auto *lookAlikeLine = new QHBoxLayout;
+    lines->addLayout(layout);
+    lines->addLayout(lookAlikeLine);
+    const auto addLabelled = [&](const QString &caption, QWidget *field, QHBoxLayout *line) {
         auto *label = new QLabel(caption, row);
         label->setBuddy(field);
-        layout->addWidget(label);
-        layout->addWidget(field);
+        line->addWidget(label);
+        line->addWidget(field);
     };
 
     m_leftIndexBox = named(new QComboBox(row), "leftIndexFilter", tr("左リールの番号"));
     m_leftIndexBox->addItem(tr("すべて"), 0);
     for (int t = 1; t <= stopCount; ++t)
         m_leftIndexBox->addItem(QString::number(t), t);
-    addLabelled(tr("左(&L)"), m_leftIndexBox);
+    addLabelled(tr("左(&L)"), m_leftIndexBox, layout);
 
     m_familyBox = named(new QComboBox(row), "familyFilter", tr("判定の種類"));
     m_familyBox->addItem(tr("すべて"), 0);
     for (char letter : {'W', 'P', 'U', 'N'})
         m_familyBox->addItem(PatternMap::familyCaption(letter), int(letter));
-    addLabelled(tr("種類(&F)"), m_familyBox);
+    addLabelled(tr("種類(&F)"), m_familyBox, layout);
 
     m_codeBox = named(new QComboBox(row), "codeFilter", tr("判定のコード"));
     m_codeBox->addItem(tr("すべて"), -1);
     for (int code = 0; code < messageCodeCount; ++code)
         m_codeBox->addItem(QString::fromLatin1(codeName(MessageCode(code))), code);
-    addLabelled(tr("コード(&C)"), m_codeBox);
+    addLabelled(tr("コード(&C)"), m_codeBox, layout);
 
     m_textBox = named(new QLineEdit(row), "textFilter", tr("判定の文字"));
     m_textBox->setPlaceholderText(tr("判定の文字で絞り込み"));
     m_textBox->setClearButtonEnabled(true);
-    addLabelled(tr("文字(&T)"), m_textBox);
+    addLabelled(tr("文字(&T)"), m_textBox, layout);
 
     m_lampOnlyBox = named(new QCheckBox(tr("ランプ点灯のみ(&W)"), row), "lampOnlyFilter", tr("ランプ点灯のみ"));
     m_unseenOnlyBox = named(new QCheckBox(tr("未確認のみ(&U)"), row), "unseenOnlyFilter", tr("未確認のみ"));
@@ -155,8 +161,12 @@ QWidget *PatternBrowser::buildFilterRow()
     m_lookAlikeBox->addItem(tr("すべて"), -1);
     m_lookAlikeBox->addItem(tr("リーチ目かどうかが違う"), int(ReviewLevel::ReachMe));
     m_lookAlikeBox->addItem(tr("判定の種類が違う"), int(ReviewLevel::Family));
-    m_lookAlikeBox->setToolTip(tr("リールに見える 3 × 3 の図柄が同じで答えの違う出目を、組ごとに並べます。"));
-    addLabelled(tr("見た目が同じ出目(&A)"), m_lookAlikeBox);
+    addLabelled(tr("見た目が同じ出目(&A)"), m_lookAlikeBox, lookAlikeLine);
+    auto *lookAlikeHint
+            = new QLabel(tr("リールに見える 3 × 3 の図柄が同じで答えの違う出目を、組ごとに並べます。"), row);
+    m_lookAlikeBox->setAccessibleDescription(lookAlikeHint->text());
+    lookAlikeLine->addWidget(lookAlikeHint);
+    lookAlikeLine->addStretch();
     layout->addStretch();
 
     connect(m_leftIndexBox, &QComboBox::currentIndexChanged, this,
