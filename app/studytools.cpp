@@ -5,6 +5,8 @@
 #include "coordinator/reelcoordinator.h"
 #include "platform/messagebox.h"
 #include "platform/picturebox.h"
+#include "platform/toolwindowmanners.h"
+#include "platform/twips.h"
 #include "quiz/quizwindow.h"
 #include "record/progressfile.h"
 #include "record/progresskeeper.h"
@@ -19,6 +21,10 @@
 #include <QTimer>
 
 namespace sorvex {
+
+// Left of this x the main window shows its reels and their frame; a tool
+// window may cover only the column right of it.
+constexpr int mainRightColumnLeft = twipsToPixels(6720);
 
 StudyTools::StudyTools(Riru *riru, const QString &progressPath)
     : QObject(riru)
@@ -98,6 +104,7 @@ StudyWindow *StudyTools::createWindow()
     }
     auto *window = new StudyWindow(*m_coordinator, *m_progress, m_pictures.get());
     window->setWindowIcon(m_riru->windowIcon());
+    new ToolWindowManners(window, m_riru, mainRightColumnLeft);
     return window;
 }
 
@@ -115,6 +122,7 @@ QuizWindow *StudyTools::createQuiz()
 {
     auto *quiz = new QuizWindow(*m_coordinator, *m_progress);
     quiz->setWindowIcon(m_riru->windowIcon());
+    new ToolWindowManners(quiz, m_riru, mainRightColumnLeft);
     connect(quiz, &QuizWindow::answered, m_progress, &StudyProgress::recordQuizAnswer);
     // A pattern answered wrong is looked at again in the study window.
     connect(quiz, &QuizWindow::jumpRequested, this, [this](const StopPattern &pattern) {
