@@ -111,8 +111,11 @@ QWidget *PatternBrowser::buildFilterRow()
 {
     auto *row = new QWidget(this);
     row->setAccessibleName(tr("絞り込み"));
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // Two lines, so that the window fits a small screen at a large scale.
+    auto *lines = new QVBoxLayout(row);
+    lines->setContentsMargins(0, 0, 0, 0);
+    auto *layout = new QHBoxLayout;
+    lines->addLayout(layout);
     const auto addLabelled = [&](const QString &caption, QWidget *field) {
         auto *label = new QLabel(caption, row);
         label->setBuddy(field);
@@ -137,10 +140,16 @@ QWidget *PatternBrowser::buildFilterRow()
     for (int code = 0; code < messageCodeCount; ++code)
         m_codeBox->addItem(QString::fromLatin1(codeName(MessageCode(code))), code);
     addLabelled(tr("コード(&C)"), m_codeBox);
+    layout->addStretch();
+    layout = new QHBoxLayout;
+    lines->addLayout(layout);
 
     m_textBox = named(new QLineEdit(row), "textFilter", tr("判定の文字"));
     m_textBox->setPlaceholderText(tr("判定の文字で絞り込み"));
     m_textBox->setClearButtonEnabled(true);
+    // Qt's clear button has no name of its own.
+    for (QToolButton *clear : m_textBox->findChildren<QToolButton *>())
+        clear->setAccessibleName(tr("判定の文字を消去"));
     addLabelled(tr("文字(&T)"), m_textBox);
 
     m_lampOnlyBox = named(new QCheckBox(tr("ランプ点灯のみ(&W)"), row), "lampOnlyFilter", tr("ランプ点灯のみ"));
