@@ -63,6 +63,8 @@ bool ToolWindowManners::eventFilter(QObject *watched, QEvent *event)
             restore();
         } else if (event->type() == QEvent::Hide && m_restored) {
             save();
+        } else if (event->type() == QEvent::Resize && m_restored && m_window->isVisible()) {
+            keepOnScreen();
         }
     }
     return QObject::eventFilter(watched, event);
@@ -108,6 +110,18 @@ void ToolWindowManners::placeBesideMainWindow()
                                         minimum.grownBy(margins));
     m_window->resize(frame.size().shrunkBy(margins));
     m_window->move(frame.topLeft());
+}
+
+void ToolWindowManners::keepOnScreen()
+{
+    // A window that grows with its contents (the quiz shows more buttons
+    // at its harder level) may reach past the screen's edge.
+    const QRect area = m_window->screen()->availableGeometry();
+    const QRect frame = m_window->frameGeometry();
+    const QPoint inside(std::max(area.left(), std::min(frame.left(), area.right() - frame.width() + 1)),
+                        std::max(area.top(), std::min(frame.top(), area.bottom() - frame.height() + 1)));
+    if (inside != frame.topLeft())
+        m_window->move(inside);
 }
 
 MainWindowArea ToolWindowManners::mainArea() const

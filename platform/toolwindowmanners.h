@@ -16,7 +16,8 @@ struct MainWindowArea;
 // rightColumnLeft (x in the main window), and on the main window's screen;
 // its size, the current page of each of its tab widgets and the state of
 // each of its splitters come back from the last run, and its place too
-// while that place is still on a screen and clear of the kept part; Escape
+// while that place is still on a screen and clear of the kept part; when it
+// grows past the edge of its screen, it moves back onto it; Escape
 // closes it; a screen reader hears its combo boxes by their names (see
 // nameComboBoxesForScreenReaders). The state is kept, under the window's objectName, each time
 // the window is hidden or closed. The object is the window's child.
@@ -37,6 +38,7 @@ private:
     void restore();
     void placeBesideMainWindow();
     void save() const;
+    void keepOnScreen();
     MainWindowArea mainArea() const;
 
     QWidget *m_window;
