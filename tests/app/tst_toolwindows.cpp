@@ -13,10 +13,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QScreen>
-#include <QSettings>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -85,6 +86,7 @@ private slots:
     void forgetsAPlaceThatNoLongerSuits();
     void escapeClosesIt_data();
     void escapeClosesIt();
+    void anyWindowKeepsItsSplittersAndTabs();
 
 private:
     bool m_onX11;
@@ -207,6 +209,50 @@ void TestToolWindows::escapeClosesIt()
     QTest::keyClick(window, Qt::Key_Escape);
     QVERIFY(!window->isVisible());
     QTRY_VERIFY(!window);
+}
+
+// What a window of its own needs to have it all: a name, and names for
+// its splitters and tab widgets.
+void TestToolWindows::anyWindowKeepsItsSplittersAndTabs()
+{
+    QWidget main;
+    main.setGeometry(0, 100, 671, 425);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    const auto makeWindow = [&main] {
+        auto window = std::make_unique<QWidget>(nullptr, Qt::Window);
+        window->setObjectName(QStringLiteral("practice"));
+        auto *splitter = new QSplitter(window.get());
+        splitter->setObjectName(QStringLiteral("parts"));
+        splitter->addWidget(new QWidget);
+        auto *tabs = new QTabWidget;
+        tabs->setObjectName(QStringLiteral("pages"));
+        tabs->addTab(new QWidget, QStringLiteral("1"));
+        tabs->addTab(new QWidget, QStringLiteral("2"));
+        splitter->addWidget(tabs);
+        (new QVBoxLayout(window.get()))->addWidget(splitter);
+        window->resize(600, 400);
+        new ToolWindowManners(window.get(), &main, reelsEnd);
+        return window;
+    };
+
+    QList<int> sizes;
+    {
+        const std::unique_ptr<QWidget> window = makeWindow();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(!window->frameGeometry().intersects(QRect(0, 100, reelsEnd, 425)));
+        auto *splitter = window->findChild<QSplitter *>();
+        splitter->setSizes({100, 400});
+        sizes = splitter->sizes();
+        window->findChild<QTabWidget *>()->setCurrentIndex(1);
+        window->close();
+    }
+    const std::unique_ptr<QWidget> window = makeWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(window->findChild<QSplitter *>()->sizes(), sizes);
+    QCOMPARE(window->findChild<QTabWidget *>()->currentIndex(), 1);
 }
 
 int main(int argc, char *argv[])
