@@ -5,13 +5,16 @@
 #include "help/fkaisetu.h"
 #include "help/fsousa.h"
 #include "help/readme.h"
+#include "platform/namedcombobox.h"
 #include "quiz/quizwindow.h"
 #include "study/studywindow.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMultiHash>
 #include <QTabWidget>
@@ -122,6 +125,7 @@ private slots:
     void everyControlOfEveryWindowHasAName();
     void theNamesCheckCatchesWhatTellsNothing_data();
     void theNamesCheckCatchesWhatTellsNothing();
+    void aComboBoxIsHeardByItsNameThenItsChoice();
 };
 
 void TestAccessibleNames::everyControlOfEveryWindowHasAName_data()
@@ -188,6 +192,34 @@ void TestAccessibleNames::theNamesCheckCatchesWhatTellsNothing()
     QFETCH(QString, value);
     QFETCH(bool, tellsNothing);
     QCOMPARE(!faultOfName(name, value).isEmpty(), tellsNothing);
+}
+
+void TestAccessibleNames::aComboBoxIsHeardByItsNameThenItsChoice()
+{
+    QWidget window;
+    auto *labelled = new QComboBox(&window);
+    labelled->addItems({QStringLiteral("すべて"), QStringLiteral("W")});
+    auto *label = new QLabel(QStringLiteral("種類(&F)"), &window);
+    label->setBuddy(labelled);
+    auto *named = new QComboBox(&window);
+    named->addItem(QStringLiteral("すべて"));
+    named->setAccessibleName(QStringLiteral("判定のコード"));
+    // Asked for before the window's combo boxes are named, as a reader may.
+    QVERIFY(QAccessible::queryAccessibleInterface(named));
+    nameComboBoxesForScreenReaders(&window);
+
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(labelled);
+    QCOMPARE(face->role(), QAccessible::ComboBox);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("種類(F)"));
+    QCOMPARE(face->text(QAccessible::Value), QStringLiteral("すべて"));
+    labelled->setCurrentIndex(1);
+    QCOMPARE(face->text(QAccessible::Value), QStringLiteral("W"));
+    QCOMPARE(face->childCount(), 1);
+    QCOMPARE(face->child(0)->object(), labelled->view());
+    QCOMPARE(face->indexOfChild(face->child(0)), 0);
+    QVERIFY(face->state().expandable);
+    QVERIFY(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+    QCOMPARE(QAccessible::queryAccessibleInterface(named)->text(QAccessible::Name), QStringLiteral("判定のコード"));
 }
 
 QTEST_MAIN(TestAccessibleNames)
