@@ -4,6 +4,8 @@
 
 #include "platform/core/toolwindowplacement.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
@@ -59,8 +61,8 @@ bool ToolWindowManners::eventFilter(QObject *watched, QEvent *event)
         // Show comes before the window system maps the window, so that it
         // appears where it belongs at once.
         if (event->type() == QEvent::Show && !m_restored) {
-            m_restored = true;
             restore();
+            m_restored = true;
         } else if (event->type() == QEvent::Hide && m_restored) {
             save();
         } else if (event->type() == QEvent::Resize && m_restored && m_window->isVisible()) {
@@ -76,7 +78,7 @@ void ToolWindowManners::restore()
     settings.beginGroup(m_window->objectName());
     for (QTabWidget *tabs : m_window->findChildren<QTabWidget *>()) {
         const QVariant page = settings.value(tabKey.arg(tabs->objectName()));
-        if (!tabs->objectName().isEmpty() && page.isValid())
+        if (!tabs->objectName().isEmpty() && page.isValid() && tabs->count() > 0)
             tabs->setCurrentIndex(std::clamp(page.toInt(), 0, tabs->count() - 1));
     }
     for (QSplitter *splitter : m_window->findChildren<QSplitter *>()) {

@@ -257,7 +257,7 @@ void TestToolWindows::anyWindowKeepsItsSplittersAndTabs()
 
 int main(int argc, char *argv[])
 {
-    const testing::PrivateXServer server({QStringLiteral("1600x1000x24")});
+    const testing::PrivateXServer server(QStringLiteral("1600x1000x24"));
     // The windows' state is kept in a folder of this run's own.
     const QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));

@@ -81,7 +81,7 @@ void TestToolWindowsScaled::eachWindowFitsTheScreen()
 
 int main(int argc, char *argv[])
 {
-    const testing::PrivateXServer server({QStringLiteral("1280x1024x24")});
+    const testing::PrivateXServer server(QStringLiteral("1280x1024x24"));
     qputenv("QT_SCALE_FACTOR", "2");
     const QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));

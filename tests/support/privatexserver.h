@@ -1,19 +1,18 @@
 #pragma once
 
 #include <QProcess>
-#include <QStringList>
+#include <QString>
 
 namespace sorvex::testing {
 
 // A private Xvfb server, with no window manager, for a test that needs a
 // real window system: made in main() before the QApplication, it points
-// DISPLAY at itself and the test at Qt's X11 platform. Each screen is
-// "WIDTHxHEIGHTxDEPTH"; several are joined side by side, left to right, as
-// the monitors of one desktop.
+// DISPLAY at itself and the test at Qt's X11 platform. Its one screen is
+// "WIDTHxHEIGHTxDEPTH".
 class PrivateXServer
 {
 public:
-    explicit PrivateXServer(const QStringList &screens = {QStringLiteral("1024x768x24")});
+    explicit PrivateXServer(const QString &screen = QStringLiteral("1024x768x24"));
     ~PrivateXServer();
     PrivateXServer(const PrivateXServer &) = delete;
     PrivateXServer &operator=(const PrivateXServer &) = delete;
