@@ -5,6 +5,8 @@
 #include "coordinator/reelcoordinator.h"
 #include "platform/messagebox.h"
 #include "platform/picturebox.h"
+#include "platform/toolwindowmanners.h"
+#include "platform/twips.h"
 #include "quiz/quizwindow.h"
 #include "record/studyprogress.h"
 #include "record/studyrecord.h"
@@ -22,6 +24,10 @@
 #include <utility>
 
 namespace sorvex {
+
+// Left of this x the main window shows its reels and their frame; a tool
+// window may cover only the column right of it.
+constexpr int mainRightColumnLeft = twipsToPixels(6720);
 
 StudyTools::StudyTools(Riru *riru, const QString &recordPath)
     : QObject(riru)
@@ -145,6 +151,7 @@ StudyWindow *StudyTools::createWindow()
     }
     auto *window = new StudyWindow(*m_coordinator, progress(), m_pictures.get());
     window->setWindowIcon(m_riru->windowIcon());
+    new ToolWindowManners(window, m_riru, mainRightColumnLeft);
     window->browser()->setReviewStore(&record().reviewStore());
     return window;
 }
@@ -163,6 +170,7 @@ QuizWindow *StudyTools::createQuiz()
 {
     auto *quiz = new QuizWindow(*m_coordinator, progress());
     quiz->setWindowIcon(m_riru->windowIcon());
+    new ToolWindowManners(quiz, m_riru, mainRightColumnLeft);
     connect(quiz, &QuizWindow::answered, m_record, &StudyRecord::addQuizAnswer);
     // 復習's answers are in the record already; the study window's count
     // of cards due follows them.

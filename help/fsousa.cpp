@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <utility>
+
 namespace sorvex {
 
 namespace {
@@ -77,6 +79,17 @@ Fsousa::Fsousa(QWidget *parent)
             = addMock(this, "rightDownMock", QStringLiteral("▼"), twipsRect(5640, 2760, 1455, 495), arrowFont);
     addLabel(this, QStringLiteral("リールを上下に一コマ移動しリーチ目を表示します。"), twipsRect(2520, 3360, 4575, 255),
              note);
+    // Their captions say neither which reel they belong to nor, for a
+    // screen reader, anything but a shape.
+    const std::pair<QPushButton *, const char16_t *> reelMockNames[] = {
+            {leftStop, u"左リールのＳｔｏｐの見本"},  {middleStop, u"中リールのＳｔｏｐの見本"},
+            {rightStop, u"右リールのＳｔｏｐの見本"}, {leftUp, u"左リール１コマ上の見本"},
+            {leftDown, u"左リール１コマ下の見本"},    {middleUp, u"中リール１コマ上の見本"},
+            {middleDown, u"中リール１コマ下の見本"},  {rightUp, u"右リール１コマ上の見本"},
+            {rightDown, u"右リール１コマ下の見本"},
+    };
+    for (const auto &[mock, name] : reelMockNames)
+        mock->setAccessibleName(QString::fromUtf16(name));
 
     auto *line = new FormLine(QStringLiteral("Line1"), 120, 3720, 7200, 3720, QPalette::WindowText, this);
     line->setAccessibleName(QStringLiteral("区切り線"));

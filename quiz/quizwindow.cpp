@@ -128,42 +128,46 @@ QuizWindow::~QuizWindow() = default;
 
 void QuizWindow::buildDesign()
 {
-    auto *settings = new QHBoxLayout;
-    const auto addSetting = [settings](const QString &caption, QWidget *control) {
+    // The questions on one line, their order on another, so that the
+    // window fits a small screen at a large scale.
+    auto *questions = new QHBoxLayout;
+    auto *order = new QHBoxLayout;
+    const auto addSetting = [](QHBoxLayout *line, const QString &caption, QWidget *control) {
         auto *label = new QLabel(caption);
         label->setBuddy(control);
-        settings->addWidget(label);
-        settings->addWidget(control);
+        line->addWidget(label);
+        line->addWidget(control);
     };
     m_mode = new QComboBox;
     m_mode->setObjectName(QStringLiteral("mode"));
     m_mode->addItems({tr("ランダム"), tr("復習")});
     m_mode->setAccessibleName(tr("出題のしかた"));
     m_mode->setToolTip(tr("復習：覚えたことを忘れかけるころに、もう一度出します。答えはすべて記録に残ります。"));
-    addSetting(tr("出題"), m_mode);
+    addSetting(questions, tr("出題"), m_mode);
     m_level = new QComboBox;
     m_level->setObjectName(QStringLiteral("level"));
     m_level->addItems({QStringLiteral("リーチ目かどうか"), QStringLiteral("判定の種類（W・P・U・N）")});
     m_level->setAccessibleName(QStringLiteral("問題の種類"));
-    addSetting(QStringLiteral("問題"), m_level);
+    addSetting(questions, QStringLiteral("問題"), m_level);
     m_leftIndex = new QComboBox;
     m_leftIndex->setObjectName(QStringLiteral("leftIndex"));
     m_leftIndex->addItem(QStringLiteral("すべて"));
     for (int index = 1; index <= stopCount; ++index)
         m_leftIndex->addItem(QString::number(index));
     m_leftIndex->setAccessibleName(QStringLiteral("左リールの停止位置"));
-    addSetting(QStringLiteral("左リール"), m_leftIndex);
+    addSetting(questions, QStringLiteral("左リール"), m_leftIndex);
     m_seed = new QSpinBox;
     m_seed->setObjectName(QStringLiteral("seed"));
     m_seed->setRange(0, std::numeric_limits<int>::max());
     m_seed->setValue(1);
     m_seed->setAccessibleName(QStringLiteral("シード（同じ数なら同じ順に出題）"));
     m_seed->setToolTip(QStringLiteral("同じシードでは、同じ順に問題が出ます。"));
-    addSetting(QStringLiteral("シード"), m_seed);
+    addSetting(order, QStringLiteral("シード"), m_seed);
     m_restart = new QPushButton(QStringLiteral("はじめから"));
     m_restart->setObjectName(QStringLiteral("restart"));
-    settings->addWidget(m_restart);
-    settings->addStretch();
+    order->addWidget(m_restart);
+    order->addStretch();
+    questions->addStretch();
     connect(m_restart, &QPushButton::clicked, this, &QuizWindow::restart);
 
     m_withLookAlikes = new QCheckBox(tr("見分けにくい出目も出す(&L)"));
@@ -242,7 +246,8 @@ void QuizWindow::buildDesign()
     lists->addWidget(talliesBox);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(settings);
+    layout->addLayout(questions);
+    layout->addLayout(order);
     layout->addWidget(m_withLookAlikes);
     layout->addWidget(m_reviewPanel);
     layout->addWidget(m_question);

@@ -117,8 +117,8 @@ QWidget *PatternBrowser::buildFilterRow()
     auto *lines = new QVBoxLayout(row);
     lines->setContentsMargins(0, 0, 0, 0);
     auto *layout = new QHBoxLayout;
-    // The look-alikes on a line of their own, so that the first keeps room
-    // for the text.
+    // Three lines, so that the window fits a small screen at a large scale;
+    // the look-alikes on the last, with room for what they do.
     auto *lookAlikeLine = new QHBoxLayout;
     lines->addLayout(layout);
     lines->addLayout(lookAlikeLine);
@@ -146,10 +146,16 @@ QWidget *PatternBrowser::buildFilterRow()
     for (int code = 0; code < messageCodeCount; ++code)
         m_codeBox->addItem(QString::fromLatin1(codeName(MessageCode(code))), code);
     addLabelled(tr("コード(&C)"), m_codeBox, layout);
+    layout->addStretch();
+    layout = new QHBoxLayout;
+    lines->insertLayout(1, layout);
 
     m_textBox = named(new QLineEdit(row), "textFilter", tr("判定の文字"));
     m_textBox->setPlaceholderText(tr("判定の文字で絞り込み"));
     m_textBox->setClearButtonEnabled(true);
+    // Qt's clear button has no name of its own.
+    for (QToolButton *clear : m_textBox->findChildren<QToolButton *>())
+        clear->setAccessibleName(tr("判定の文字を消去"));
     addLabelled(tr("文字(&T)"), m_textBox, layout);
 
     m_lampOnlyBox = named(new QCheckBox(tr("ランプ点灯のみ(&W)"), row), "lampOnlyFilter", tr("ランプ点灯のみ"));
@@ -165,8 +171,9 @@ QWidget *PatternBrowser::buildFilterRow()
     auto *lookAlikeHint
             = new QLabel(tr("リールに見える 3 × 3 の図柄が同じで答えの違う出目を、組ごとに並べます。"), row);
     m_lookAlikeBox->setAccessibleDescription(lookAlikeHint->text());
-    lookAlikeLine->addWidget(lookAlikeHint);
-    lookAlikeLine->addStretch();
+    // Wrapped, so that the window still fits a small screen at a large scale.
+    lookAlikeHint->setWordWrap(true);
+    lookAlikeLine->addWidget(lookAlikeHint, 1);
     layout->addStretch();
 
     connect(m_leftIndexBox, &QComboBox::currentIndexChanged, this,

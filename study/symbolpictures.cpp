@@ -2,6 +2,7 @@
 
 #include "machine/patternindex.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 
 namespace sorvex {
@@ -13,20 +14,32 @@ constexpr int stripHeightPixels = 1660;
 // Columns 1..95 are what the reel window shows; the rest lies under the bars.
 constexpr QRect visibleColumns(1, 0, 95, stripCellPixels);
 constexpr int gap = 1;
+// About 90 pictures at twice the pixels per pixel, 360 at one.
+constexpr int cacheKilobytes = 8 * 1024;
 
 } // namespace
 
 SymbolPictures::SymbolPictures(const std::array<QPixmap, 3> &strips)
-    : m_windows(2000)
+    : SymbolPictures(strips, qGuiApp->devicePixelRatio())
+{}
+
+SymbolPictures::SymbolPictures(const std::array<QPixmap, 3> &strips, qreal devicePixelRatio)
+    : m_devicePixelRatio(devicePixelRatio)
+    , m_windows(cacheKilobytes)
 {
     for (const QPixmap &strip : strips) {
         if (strip.height() != stripHeightPixels || strip.width() < visibleColumns.right() + 1)
             return;
     }
+    // Scaled once from the strips' own pixels to the screen's, so that
+    // nothing scales a small picture up later.
+    const QSize devicePixels = (QSizeF(cellSize) * devicePixelRatio).toSize();
     for (std::size_t reel = 0; reel < strips.size(); ++reel) {
         for (int t = 1; t <= stopCount; ++t) {
             const QPixmap cell = strips[reel].copy(visibleColumns.translated(0, t * stripCellPixels));
-            m_cells[reel].push_back(cell.scaled(cellSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            QPixmap scaled = cell.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            scaled.setDevicePixelRatio(devicePixelRatio);
+            m_cells[reel].push_back(scaled);
         }
     }
 }
@@ -39,7 +52,9 @@ QPixmap SymbolPictures::windowPicture(const StopPattern &pattern) const
     if (const QPixmap *cached = m_windows.object(key))
         return *cached;
 
-    auto *picture = new QPixmap(3 * cellSize.width() + 2 * gap, 3 * cellSize.height() + 2 * gap);
+    const QSizeF size(3 * cellSize.width() + 2 * gap, 3 * cellSize.height() + 2 * gap);
+    auto *picture = new QPixmap((size * m_devicePixelRatio).toSize());
+    picture->setDevicePixelRatio(m_devicePixelRatio);
     picture->fill(Qt::black);
     QPainter painter(picture);
     const int tops[] = {pattern.t1, pattern.t2, pattern.t3};
@@ -51,7 +66,7 @@ QPixmap SymbolPictures::windowPicture(const StopPattern &pattern) const
     }
     painter.end();
     const QPixmap result = *picture;
-    m_windows.insert(key, picture);
+    m_windows.insert(key, picture, int(qint64(picture->width()) * picture->height() * picture->depth() / 8 / 1024));
     return result;
 }
 

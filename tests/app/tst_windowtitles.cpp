@@ -7,11 +7,10 @@
 #include "help/fkaisetu.h"
 #include "help/fsousa.h"
 #include "help/readme.h"
+#include "privatexserver.h"
 #include "reels/riru.h"
 
 #include <QApplication>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <xcb/xcb.h>
@@ -103,24 +102,8 @@ void TestWindowTitles::titleAsTheWindowSystemHasIt()
 // Starts a private Xvfb server for the test and runs the test on it.
 int main(int argc, char *argv[])
 {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    QProcess server;
-    bool onX11 = false;
-    if (!xvfb.isEmpty()) {
-        // -displayfd 1: the server picks a free display and writes its number.
-        server.start(xvfb,
-                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                      QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                      QStringLiteral("1024x768x24")});
-        if (server.waitForStarted() && server.waitForReadyRead(10000)) {
-            const QByteArray display = server.readLine().trimmed();
-            if (!display.isEmpty()) {
-                qputenv("DISPLAY", ":" + display);
-                qputenv("QT_QPA_PLATFORM", "xcb");
-                onX11 = true;
-            }
-        }
-    }
+    const testing::PrivateXServer server;
+    const bool onX11 = server.isRunning();
     int status = 0;
     {
         QApplication application(argc, argv);
@@ -130,8 +113,6 @@ int main(int argc, char *argv[])
         TestWindowTitles test(onX11);
         status = QTest::qExec(&test, argc, argv);
     }
-    server.terminate();
-    server.waitForFinished();
     return status;
 }
 

@@ -14,6 +14,7 @@
 #include "judge/subtables.h"
 #include "platform/formbutton.h"
 #include "platform/picturebox.h"
+#include "platform/toolwindowmanners.h"
 #include "quiz/quizwindow.h"
 
 #include <QAction>
@@ -152,6 +153,8 @@ void TestStudyWindow::initTestCase()
 
 void TestStudyWindow::init()
 {
+    // Each test opens the window as it first opens, on its first page.
+    QFile::remove(ToolWindowManners::settingsPath());
     m_dir = std::make_unique<QTemporaryDir>();
     m_recordPath = m_dir->filePath(QStringLiteral("record.sqlite"));
     m_fixture = std::make_unique<MainWindowFixture>();
