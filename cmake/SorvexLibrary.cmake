@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Sorvex developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # One static library per folder, each exporting only the headers it names.
 #
 #   sorvex_add_library(<target>

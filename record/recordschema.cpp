@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The record's schema. The views `history` and `quiz_answers` are for the
 // player (sqlite3 record.sqlite 'select * from history'): keep their columns
 // and meanings as they are; the tables behind them may change in a later

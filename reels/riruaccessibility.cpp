@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader says of the main window: a name for every control
 // that has no caption of its own or shares one, where each resting reel
 // stands and the three symbols it shows, and every new judgement.

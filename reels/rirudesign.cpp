@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's controls as designed: kinds, names, captions,
 // geometry, fonts, colours and initial state. Widgets stack in the order
 // they are created, so pictures, labels and lines come first, back to

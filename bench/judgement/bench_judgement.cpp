@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Judging through the object protocol, as the main window does it: pick the
 // object by the left index, set both inputs, call the operation, read both
 // results back.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sorvex developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Launch time of sorvex beside a minimal Qt window, by hand: from exec until
 # the disclaimer (423 x 230) is mapped, against a program that shows one
 # button in the same font in a window of the same size. Runs both in turns

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times a program from outside: from exec until its first top-level window
 // of a given size is mapped on the X server, then ends it.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for the launch time: the least a Qt Widgets program does to
 // show one window, here one button in the face and size of the disclaimer's
 // OK button, in a window of the disclaimer's size.

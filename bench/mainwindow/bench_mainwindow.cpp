@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up and reel timings of the main window. Run it on the display the
 // program will use (e.g. under xvfb-run); without a display it falls back
 // to the offscreen platform.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long the manual viewer takes from its load to the text on screen, for
 // the shipped manual and for the largest file it accepts as one long line.
 // Run it on the display the program will use (e.g. under xvfb-run); without

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Timings of the pattern map: a whole paint of all 9261 cells, at the size
 // the study window gives it and at a large one, at 100% and 200% scaling,
 // with a player's marks on the cells. A repaint after a cursor move paints

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Timings of the learner's record: one judgement committed (synced to disk),
 // and what the study window reads from a record of a million judgements:
 // the seen counts, a history page at the far end, and opening the record.

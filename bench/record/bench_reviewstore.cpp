@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Timings of 復習 over the learner's record: 5 000 cards answered 1 000 000
 // times in all (a year of answers, one every 30 seconds), most of them due
 // around today, some last answered wrong. Picking the next card must stay

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Timings of the study window: opening it (also over a record of a million
 // judgements), scrolling its history to the oldest row, filtering the 9261
 // patterns, jumping the main window's reels, and the work of one judgement. Run it on the

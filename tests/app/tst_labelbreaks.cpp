@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/form4.h"
 #include "help/fkaisetu.h"
 #include "help/fsousa.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sorvex program started as a user would start it: its options, and a
 // display that is missing or does not answer.
 #include <QFile>

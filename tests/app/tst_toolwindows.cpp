@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The study window and the quiz on a real window system: a private Xvfb
 // server of 1600 x 1000 px with no window manager, so that a window stands
 // exactly where the program puts it and its frame is its geometry.

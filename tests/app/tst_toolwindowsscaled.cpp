@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The study window and the quiz on a 1280 x 1024 px screen at 200 %
 // (QT_SCALE_FACTOR=2): a private Xvfb server with no window manager, whose
 // screen is 640 x 512 px to the program. The main window alone is wider.

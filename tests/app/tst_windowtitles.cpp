@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The titles as the window system receives them. Qt's X11 platform adds the
 // application's display name to every title it passes on and puts the
 // application's name into an empty one, so the windows' own windowTitle()

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The committed pictures are the drawing tool's output: drawing them again
 // must give the same files, so tool and files cannot drift apart.
 #include "tools/drawart/artworkfiles.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program icon as the windows get it and as it ships for the desktop
 // and for Windows.
 #include "assets/programicon.h"

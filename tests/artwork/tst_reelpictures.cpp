@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks the committed reel strips and lamp against what the reels need:
 // the file format the picture boxes load, one whole symbol per 65-pixel
 // cell in strip order, and each symbol recognisable by its own colours

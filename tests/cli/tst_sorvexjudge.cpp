@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // sorvex-judge run as a user would run it: the built binary, its output and
 // its exit status.
 #include "judge/messagecatalogue.h"

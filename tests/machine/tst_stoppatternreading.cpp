@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The judgement tables are keyed by top-row indices alone, but they were
 // written from the symbols on the reels. These checks hold every one of the
 // 9261 cells against what its pattern shows, so a slip in either the tables

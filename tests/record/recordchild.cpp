@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A second program writing into a record, for the tests of what happens
 // between processes: it prints the id of each judgement once it is
 // committed, so the test knows what must be there whatever happens next.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The study list's pictures of the reel windows on a screen at 200 %
 // (QT_SCALE_FACTOR=2, set by the test's registration).
 #include "machine/stoppattern.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the reel strips, the lamp and the program icon, and writes them
 // under an assets folder; with a second folder, also the enlarged previews
 // for the documentation.

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Sorvex developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Opens and closes the study window and the quiz while auto mode is toggled,
 # on a private Xvfb server with no window manager, and writes the program's
 # resident memory every 10 seconds, and what it is made of at the start

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /* Sends WM_DELETE_WINDOW to a window, as a window manager's close box does. */
 #include <X11/Xlib.h>
 #include <stdio.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sorvex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a simulated learner through 復習 and through fixed intervals, and
 // reports how many reviews each needs for how much the learner retains.
 #include "fixedintervalpolicy.h"
