@@ -2,6 +2,7 @@
 
 #include "causenames.h"
 #include "faultreason.h"
+#include "practicerecord.h"
 #include "progressimport.h"
 #include "recordbackup.h"
 #include "recordconnection.h"
@@ -46,6 +47,8 @@ StudyRecord::StudyRecord(const QString &path, QObject *parent)
     , m_connection(std::make_unique<RecordConnection>())
 {
     const RecordOpening opening = openRecord(*m_connection, path);
+    m_practice = std::make_unique<PracticeRecord>(*m_connection,
+                                                  [this](const std::function<bool()> &steps) { return write(steps); });
     m_onDisk = m_saving = opening.onDisk;
     m_problem = opening.problem;
     if (!m_connection->isOpen()) {
@@ -64,7 +67,8 @@ StudyRecord::StudyRecord(const QString &path, QObject *parent)
 
 StudyRecord::~StudyRecord()
 {
-    // Its queries must go before the connection does.
+    // Their queries must go before the connection does.
+    m_practice.reset();
     m_writer.reset();
     m_connection.reset();
 }
@@ -153,6 +157,11 @@ bool StudyRecord::clear()
         return false;
     emit cleared();
     return true;
+}
+
+PracticeStore &StudyRecord::practiceStore()
+{
+    return *m_practice;
 }
 
 bool StudyRecord::refresh()

@@ -16,6 +16,8 @@
 
 namespace sorvex {
 
+class PracticeRecord;
+class PracticeStore;
 class RecordConnection;
 class RecordWriter;
 struct JudgementEvent;
@@ -62,6 +64,8 @@ public:
     bool addQuizAnswer(const QuizAnswer &answer);
     // Forgets every judgement and answer.
     bool clear();
+    // The stop-timing practice's presses, kept here as well.
+    PracticeStore &practiceStore();
 
     // Whether another instance has written since the last look: then
     // changedElsewhere() is emitted. For the caller to poll (a timer, a
@@ -106,6 +110,7 @@ private:
     QString m_path;
     std::unique_ptr<RecordConnection> m_connection;
     std::unique_ptr<RecordWriter> m_writer;
+    std::unique_ptr<PracticeRecord> m_practice;
     bool m_onDisk = false;
     bool m_saving = false;
     bool m_writeFailureReported = false;

@@ -1,6 +1,7 @@
 #include "faultsupport.h"
 #include "recordfixture.h"
 
+#include "record/recordschema.h"
 #include "record/studyrecord.h"
 
 #include <QDir>
@@ -161,8 +162,9 @@ void TestRecordFaults::recordItCannotUseIsLeftUntouched_data()
                                            "ファイルはそのまま残します。この回の記録は保存されません。");
     QTest::newRow("newer version")
             << QStringList {"PRAGMA user_version = 7"}
-            << QStringLiteral("記録 %1 は、この版より新しい Sorvex のものです（形式 7、この版は 1 まで）。"
-                              "ファイルはそのまま残します。この回の記録は保存されません。");
+            << QStringLiteral("記録 %1 は、この版より新しい Sorvex のものです（形式 7、この版は %2 まで）。"
+                              "ファイルはそのまま残します。この回の記録は保存されません。")
+                       .replace(QStringLiteral("%2"), QString::number(recordschema::currentVersion()));
     QTest::newRow("another program's database") << QStringList {"PRAGMA application_id = 42"} << unknown;
     QTest::newRow("tables of its own") << QStringList {"PRAGMA application_id = 0", "PRAGMA user_version = 0"}
                                        << unknown;
