@@ -5,16 +5,21 @@
 #include "coordinator/reelcoordinator.h"
 #include "platform/messagebox.h"
 #include "platform/picturebox.h"
+#include "practice/practicewindow.h"
+#include "practice/rules/memorypracticestore.h"
 #include "quiz/quizwindow.h"
 #include "record/progressfile.h"
 #include "record/progresskeeper.h"
 #include "record/studyprogress.h"
+#include "record/studyrecord.h"
 #include "reels/riru.h"
 #include "study/studywindow.h"
 #include "study/symbolpictures.h"
 
 #include <QAction>
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
 
@@ -28,8 +33,11 @@ StudyTools::StudyTools(Riru *riru, const QString &progressPath)
     , m_progress(new StudyProgress(this))
     , m_openAction(new QAction(tr("リーチ目の研究(&S)…"), riru))
     , m_quizAction(new QAction(tr("リーチ目クイズ(&Q)…"), riru))
+    , m_practiceAction(new QAction(tr("目押し練習(&P)…"), riru))
+    , m_progressPath(progressPath)
     , m_window([this] { return createWindow(); })
     , m_quiz([this] { return createQuiz(); })
+    , m_practice([this] { return createPractice(); })
 {
     const ProgressLoad load = progressPath.isEmpty() ? ProgressLoad {} : loadProgress(progressPath, *m_progress);
     // A file that could be neither read nor moved aside is kept as it is.
@@ -51,6 +59,9 @@ StudyTools::StudyTools(Riru *riru, const QString &progressPath)
     m_quizAction->setObjectName(QStringLiteral("openQuiz"));
     connect(m_quizAction, &QAction::triggered, this, &StudyTools::showQuiz);
     offer(m_quizAction, Qt::Key_F3);
+    m_practiceAction->setObjectName(QStringLiteral("openPractice"));
+    connect(m_practiceAction, &QAction::triggered, this, &StudyTools::showPractice);
+    offer(m_practiceAction, Qt::Key_F4);
 }
 
 void StudyTools::offer(QAction *action, Qt::Key key)
@@ -68,6 +79,7 @@ void StudyTools::offer(QAction *action, Qt::Key key)
 StudyTools::~StudyTools()
 {
     m_display->detach();
+    m_practice.unload();
     m_quiz.unload();
     m_window.unload();
     // The last save runs while the main window is going: no message box
@@ -122,6 +134,28 @@ QuizWindow *StudyTools::createQuiz()
         showWindow();
     });
     return quiz;
+}
+
+PracticeWindow *StudyTools::showPractice()
+{
+    return m_practice.show();
+}
+
+PracticeWindow *StudyTools::createPractice()
+{
+    // The presses go into the learner's record beside the progress; without
+    // a progress file they are kept for this run only.
+    if (!m_practiceRecord && !m_practiceMemory) {
+        if (m_progressPath.isEmpty())
+            m_practiceMemory = std::make_unique<MemoryPracticeStore>();
+        else
+            m_practiceRecord = std::make_unique<StudyRecord>(
+                    QFileInfo(m_progressPath).dir().filePath(QStringLiteral("record.sqlite")));
+    }
+    PracticeStore &store = m_practiceRecord ? m_practiceRecord->practiceStore() : *m_practiceMemory;
+    auto *practice = new PracticeWindow(*m_coordinator, store);
+    practice->setWindowIcon(m_riru->windowIcon());
+    return practice;
 }
 
 StudyTools *installStudyTools(Riru *riru)

@@ -12,16 +12,19 @@ class QAction;
 namespace sorvex {
 
 class JudgementDisplayAdapter;
+class MemoryPracticeStore;
+class PracticeWindow;
 class ProgressKeeper;
 class QuizWindow;
 class ReelCoordinator;
 class Riru;
 class StudyProgress;
+class StudyRecord;
 class StudyWindow;
 class SymbolPictures;
 
-// Joins the study window and the quiz to a main window without adding a
-// control to it: F2 and F3, and the context menu of the window's background
+// Joins the study window, the quiz and the practice to a main window without
+// adding a control to it: F2, F3 and F4, and the context menu of the window's background
 // and judgement label, open them. It owns what they share: the coordinator
 // of the main window's reels, and the record of every judgement shown and
 // every quiz answer, loaded now and kept on disk. The windows themselves
@@ -38,10 +41,12 @@ public:
 
     QAction *openAction() const { return m_openAction; }
     QAction *quizAction() const { return m_quizAction; }
+    QAction *practiceAction() const { return m_practiceAction; }
     StudyWindow *showWindow();
     StudyWindow *window() const;
     QuizWindow *showQuiz();
     QuizWindow *quiz() const;
+    PracticeWindow *showPractice();
     ReelCoordinator &coordinator() const { return *m_coordinator; }
     StudyProgress &progress() const { return *m_progress; }
     ProgressKeeper &keeper() const { return *m_keeper; }
@@ -49,6 +54,7 @@ public:
 private:
     StudyWindow *createWindow();
     QuizWindow *createQuiz();
+    PracticeWindow *createPractice();
     void offer(QAction *action, Qt::Key key);
 
     Riru *m_riru;
@@ -59,8 +65,13 @@ private:
     std::unique_ptr<SymbolPictures> m_pictures;
     QAction *m_openAction;
     QAction *m_quizAction;
+    QAction *m_practiceAction;
+    QString m_progressPath;
+    std::unique_ptr<StudyRecord> m_practiceRecord;
+    std::unique_ptr<MemoryPracticeStore> m_practiceMemory;
     FormHolder<StudyWindow> m_window;
     FormHolder<QuizWindow> m_quiz;
+    FormHolder<PracticeWindow> m_practice;
 };
 
 // The study tools for the program's main window, with the progress in its

@@ -4,7 +4,6 @@
 #include "machine/symbol.h"
 
 #include <QList>
-#include <QString>
 
 namespace sorvex {
 
@@ -30,11 +29,5 @@ struct PracticeTarget
     QList<int> timedReels() const;
     bool operator==(const PracticeTarget &) const = default;
 };
-
-// The names the practice shows: 「左」「中」「右」 for reels 1..3, 「上段」
-// 「中段」「下段」, and the whole target (「赤７を左リールの中段に」).
-QString reelName(int reel);
-QString rowName(Row row);
-QString targetText(const PracticeTarget &target);
 
 } // namespace sorvex

@@ -2,8 +2,6 @@
 
 #include "reeltimeline.h"
 
-#include <QCoreApplication>
-
 #include <cmath>
 #include <optional>
 #include <tuple>
@@ -49,15 +47,6 @@ StopError stopError(const ReelTimeline &timeline, qint64 pressTime, Reel reel, S
         consider(stopCount - ticksShort);
     }
     return nearest.value_or(StopError {0, 0, stopped});
-}
-
-QString stopErrorText(int symbols)
-{
-    if (symbols == 0)
-        return QCoreApplication::translate("sorvex::Practice", "ビタ");
-    if (symbols < 0)
-        return QCoreApplication::translate("sorvex::Practice", "%1コマ早い").arg(-symbols);
-    return QCoreApplication::translate("sorvex::Practice", "%1コマ遅い").arg(symbols);
 }
 
 } // namespace sorvex

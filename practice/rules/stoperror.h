@@ -3,7 +3,7 @@
 #include "machine/strips.h"
 #include "machine/symbol.h"
 
-#include <QString>
+#include <QtGlobal>
 
 namespace sorvex {
 
@@ -27,8 +27,5 @@ struct StopError
 // nearest counts; of two as near, the one whose window is nearer in time,
 // and the early one when that is the same too.
 StopError stopError(const ReelTimeline &timeline, qint64 pressTime, Reel reel, Symbol symbol, Row row);
-
-// 「ビタ」, 「1コマ早い」, 「2コマ遅い」.
-QString stopErrorText(int symbols);
 
 } // namespace sorvex

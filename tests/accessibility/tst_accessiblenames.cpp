@@ -5,6 +5,7 @@
 #include "help/fkaisetu.h"
 #include "help/fsousa.h"
 #include "help/readme.h"
+#include "practice/practicewindow.h"
 #include "quiz/quizwindow.h"
 #include "study/studywindow.h"
 
@@ -50,7 +51,7 @@ private slots:
 void TestAccessibleNames::everyControlOfEveryWindowHasAName_data()
 {
     QTest::addColumn<QString>("window");
-    for (const char *window : {"riru", "Form4", "Fsousa", "Fkaisetu", "readme", "quiz", "study"})
+    for (const char *window : {"riru", "Form4", "Fsousa", "Fkaisetu", "readme", "quiz", "study", "practice"})
         QTest::newRow(window) << QString::fromLatin1(window);
 }
 
@@ -74,6 +75,8 @@ void TestAccessibleNames::everyControlOfEveryWindowHasAName()
         shown = (new StudyTools(&main.riru(), QString()))->showWindow();
     else if (window == QLatin1String("quiz"))
         shown = (new StudyTools(&main.riru(), QString()))->showQuiz();
+    else if (window == QLatin1String("practice"))
+        shown = (new StudyTools(&main.riru(), QString()))->showPractice();
     shown->show();
 
     QList<QWidget *> widgets = shown->findChildren<QWidget *>();

@@ -1,3 +1,4 @@
+#include "practice/rules/practicetexts.h"
 #include "practice/rules/reeltimeline.h"
 #include "practice/rules/stoperror.h"
 
