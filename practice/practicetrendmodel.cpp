@@ -56,7 +56,15 @@ QVariant PracticeTrendModel::headerData(int section, Qt::Orientation orientation
         return tr("日");
     if (section == 1)
         return tr("速さ");
-    return figureTitle(figureColumns[section - 2]);
+    // Narrower than the figures' own titles: the table shares its row.
+    switch (figureColumns[section - 2]) {
+    case FigureColumn::MeanSymbols:
+        return tr("平均（コマ）");
+    case FigureColumn::MeanMs:
+        return tr("平均（ms）");
+    default:
+        return figureTitle(figureColumns[section - 2]);
+    }
 }
 
 } // namespace sorvex

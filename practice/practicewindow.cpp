@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -120,7 +121,7 @@ void PracticeWindow::buildDesign()
     layout->addWidget(m_result);
     layout->addWidget(m_details);
     layout->addWidget(buildFigures(), 1);
-    resize(900, 720);
+    resize(860, 740);
 }
 
 QWidget *PracticeWindow::buildTarget()
@@ -133,7 +134,7 @@ QWidget *PracticeWindow::buildTarget()
     m_reels = comboBox(QStringLiteral("targetReel"), tr("狙うリール"));
     for (int reel = 1; reel <= 3; ++reel)
         m_reels->addItem(reelName(reel), reel - 1);
-    m_reels->addItem(tr("左・中・右の順に全部"), int(PracticeReels::AllInOrder));
+    m_reels->addItem(tr("全部（左→中→右）"), int(PracticeReels::AllInOrder));
     m_row = comboBox(QStringLiteral("targetRow"), tr("狙う段"));
     for (Row row : {Row::Top, Row::Middle, Row::Bottom})
         m_row->addItem(rowName(row), int(row));
@@ -162,7 +163,7 @@ QWidget *PracticeWindow::buildSpeed()
     m_boxSpeed = new QLabel;
     m_boxSpeed->setObjectName(QStringLiteral("boxSpeed"));
     makeSpokenLabel(m_boxSpeed, tr("メイン画面の速さ"));
-    m_realSpeed = new QPushButton(tr("実機の速さにする（35 ms）"));
+    m_realSpeed = new QPushButton(tr("実機の速さ（35 ms）"));
     m_realSpeed->setObjectName(QStringLiteral("realSpeed"));
     m_realSpeed->setToolTip(tr("メイン画面の速さの欄を 35 にします。実機のリールは 1 コマ約 35.7 ms で回ります。"));
     connect(m_realSpeed, &QPushButton::clicked, this, [this] {
@@ -208,14 +209,15 @@ QLayout *PracticeWindow::buildPlay()
 
 QWidget *PracticeWindow::buildFigures()
 {
-    auto *box = new QGroupBox(tr("成績"));
-    auto *layout = new QGridLayout(box);
-    m_figuresTitle = new QLabel;
-    m_figuresTitle->setObjectName(QStringLiteral("figuresTitle"));
-    makeSpokenLabel(m_figuresTitle, tr("成績"));
+    m_figuresBox = new QGroupBox(tr("成績"));
+    m_figuresBox->setObjectName(QStringLiteral("figuresBox"));
+    auto *layout = new QGridLayout(m_figuresBox);
     m_figuresModel = new PracticeFiguresModel(this);
     m_figures = tableView(QStringLiteral("figures"), m_figuresModel);
-    m_figures->setMaximumHeight(m_figures->verticalHeader()->defaultSectionSize() * 5 + 8);
+    m_figures->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    m_figures->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_figures->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_figures->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_summary = new QLabel;
     m_summary->setObjectName(QStringLiteral("summary"));
     m_summary->setWordWrap(true);
@@ -226,18 +228,18 @@ QWidget *PracticeWindow::buildFigures()
     m_trendModel = new PracticeTrendModel(this);
     m_trend = tableView(QStringLiteral("trend"), m_trendModel);
     m_trend->verticalHeader()->hide();
+    m_trend->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_trend->setAccessibleName(tr("日ごとの成績（新しい日から）"));
     auto *trendBox = new QGroupBox(tr("日ごとの成績"));
     (new QVBoxLayout(trendBox))->addWidget(m_trend);
-    layout->addWidget(m_figuresTitle, 0, 0, 1, 2);
     layout->addWidget(m_figures, 1, 0, 1, 2);
     layout->addWidget(m_summary, 2, 0, 1, 2);
     layout->addWidget(m_histogram, 3, 0);
     layout->addWidget(trendBox, 3, 1);
-    layout->setColumnStretch(0, 3);
-    layout->setColumnStretch(1, 2);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
     layout->setRowStretch(3, 1);
-    return box;
+    return m_figuresBox;
 }
 
 void PracticeWindow::applyTarget()
@@ -292,8 +294,9 @@ void PracticeWindow::showFigures()
                                                          m_session->slowFactor()});
     const PracticeFigures &figures = m_session->figures();
     const QString title = tr("成績（%1）").arg(speedText(speed));
-    if (m_figuresTitle->text() != title) {
-        showQuietly(m_figuresTitle, title);
+    // Named again only when the speed changes: a new name is read out.
+    if (m_figuresBox->title() != title) {
+        m_figuresBox->setTitle(title);
         m_figures->setAccessibleName(title);
     }
     m_figuresModel->setFigures(figures, speed);
@@ -336,8 +339,9 @@ void PracticeWindow::updateControls()
     // next, then start again.
     if (next != 0)
         m_stops[std::size_t(next - 1)]->setFocus();
-    else if (canStart && !focusWidget())
+    else if (m_spinning || !focusWidget())
         m_start->setFocus();
+    m_spinning = next != 0;
 }
 
 void PracticeWindow::showEvent(QShowEvent *event)

@@ -5,6 +5,7 @@
 #include <array>
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLayout;
 class QPushButton;
@@ -71,13 +72,14 @@ private:
     std::array<QPushButton *, 3> m_stops {};
     QLabel *m_result = nullptr;
     QLabel *m_details = nullptr;
-    QLabel *m_figuresTitle = nullptr;
+    QGroupBox *m_figuresBox = nullptr;
     QLabel *m_summary = nullptr;
     PracticeFiguresModel *m_figuresModel = nullptr;
     QTableView *m_figures = nullptr;
     ErrorHistogramChart *m_histogram = nullptr;
     PracticeTrendModel *m_trendModel = nullptr;
     QTableView *m_trend = nullptr;
+    bool m_spinning = false;
 };
 
 } // namespace sorvex

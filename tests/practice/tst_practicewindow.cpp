@@ -9,6 +9,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -44,6 +45,7 @@ private:
     void key(Qt::Key key, quint64 timestamp = 0);
     void tickAt(qint64 time, std::initializer_list<int> reels = {1, 2, 3});
     QString text(const char *label) const;
+    QString figuresTitle() const { return m_window->findChild<QGroupBox *>(QStringLiteral("figuresBox"))->title(); }
     QVariant figure(int row, int column) const;
 
     qint64 m_now = 0;
@@ -228,10 +230,10 @@ void TestPracticeWindow::theRealSpeedAndSlowModeAreShownWithTheFigures()
     QCOMPARE(m_display->reelSpeedText(), QStringLiteral("35"));
     QCOMPARE(text("boxSpeed"), QStringLiteral("メイン画面の速さ: 35 ms"));
     m_window->findChild<QComboBox *>(QStringLiteral("slowMode"))->setCurrentIndex(1);
-    QCOMPARE(text("figuresTitle"), QStringLiteral("成績（100 ms・等倍）"));
+    QCOMPARE(figuresTitle(), QStringLiteral("成績（100 ms・等倍）"));
     m_window->startButton()->setFocus();
     key(Qt::Key_Up);
-    QCOMPARE(text("figuresTitle"), QStringLiteral("成績（35 ms・スロー ×2）"));
+    QCOMPARE(figuresTitle(), QStringLiteral("成績（35 ms・スロー ×2）"));
     m_now += 20;
     key(Qt::Key_Left, quint64(m_now));
     QVERIFY(text("resultDetails").startsWith(QStringLiteral("35 ms・スロー ×2")));
