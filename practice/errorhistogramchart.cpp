@@ -16,13 +16,15 @@ namespace sorvex {
 
 namespace {
 
-QString binLabel(const ErrorBin &bin)
+// The middle of a bin, or the edge of an open one, in whole milliseconds
+// while the bins are wide enough to stay apart that way.
+QString binLabel(const ErrorBin &bin, int decimals)
 {
     if (std::isinf(bin.fromMs))
-        return ErrorHistogramChart::tr("〜%1").arg(bin.toMs, 0, 'f', 1);
+        return ErrorHistogramChart::tr("〜%1").arg(bin.toMs, 0, 'f', decimals);
     if (std::isinf(bin.toMs))
-        return ErrorHistogramChart::tr("%1〜").arg(bin.fromMs, 0, 'f', 1);
-    return QString::number((bin.fromMs + bin.toMs) / 2, 'f', 1);
+        return ErrorHistogramChart::tr("%1〜").arg(bin.fromMs, 0, 'f', decimals);
+    return QString::number((bin.fromMs + bin.toMs) / 2, 'f', decimals);
 }
 
 } // namespace
@@ -45,7 +47,6 @@ ErrorHistogramChart::ErrorHistogramChart(QWidget *parent)
     series->append(m_missed);
     series->setBarWidth(0.9);
     chart->addSeries(series);
-    m_bins->setLabelsAngle(-90);
     chart->addAxis(m_bins, Qt::AlignBottom);
     chart->addAxis(m_counts, Qt::AlignLeft);
     series->attachAxis(m_bins);
@@ -64,8 +65,9 @@ void ErrorHistogramChart::showErrors(const QList<RecentError> &errors, int tickI
     QList<qreal> exact;
     QList<qreal> missed;
     int highest = 0;
+    const int decimals = bins[1].toMs - bins[1].fromMs < 2 ? 1 : 0;
     for (const ErrorBin &bin : bins) {
-        labels.append(binLabel(bin));
+        labels.append(binLabel(bin, decimals));
         exact.append(bin.exact);
         missed.append(bin.missed);
         highest = std::max(highest, bin.exact + bin.missed);

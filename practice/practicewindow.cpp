@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -211,7 +212,7 @@ QWidget *PracticeWindow::buildFigures()
 {
     m_figuresBox = new QGroupBox(tr("成績"));
     m_figuresBox->setObjectName(QStringLiteral("figuresBox"));
-    auto *layout = new QGridLayout(m_figuresBox);
+    auto *layout = new QVBoxLayout(m_figuresBox);
     m_figuresModel = new PracticeFiguresModel(this);
     m_figures = tableView(QStringLiteral("figures"), m_figuresModel);
     m_figures->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
@@ -228,17 +229,15 @@ QWidget *PracticeWindow::buildFigures()
     m_trendModel = new PracticeTrendModel(this);
     m_trend = tableView(QStringLiteral("trend"), m_trendModel);
     m_trend->verticalHeader()->hide();
-    m_trend->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_trend->setAccessibleName(tr("日ごとの成績（新しい日から）"));
-    auto *trendBox = new QGroupBox(tr("日ごとの成績"));
-    (new QVBoxLayout(trendBox))->addWidget(m_trend);
-    layout->addWidget(m_figures, 1, 0, 1, 2);
-    layout->addWidget(m_summary, 2, 0, 1, 2);
-    layout->addWidget(m_histogram, 3, 0);
-    layout->addWidget(trendBox, 3, 1);
-    layout->setColumnStretch(0, 1);
-    layout->setColumnStretch(1, 1);
-    layout->setRowStretch(3, 1);
+    // One at a time, each the window's whole width.
+    auto *views = new QTabWidget;
+    views->setObjectName(QStringLiteral("figureViews"));
+    views->addTab(m_histogram, tr("誤差の分布(&H)"));
+    views->addTab(m_trend, tr("日ごとの成績(&T)"));
+    layout->addWidget(m_figures);
+    layout->addWidget(m_summary);
+    layout->addWidget(views, 1);
     return m_figuresBox;
 }
 
