@@ -105,16 +105,14 @@ void PracticeWindow::buildDesign()
     settings->addWidget(buildTarget(), 3);
     settings->addWidget(buildSpeed(), 2);
 
-    m_result = new QLabel;
+    m_result = new QLabel(tr("スタートしてから、目標の図柄を狙って止めてください。"));
     m_result->setObjectName(QStringLiteral("result"));
     m_result->setFont(formFont(15.75, true));
-    makeSpokenLabel(m_result, QString());
-    m_details = new QLabel;
+    makeSpokenLabel(m_result, m_result->text());
+    m_details = new QLabel(tr("止めるたびに、ずれをコマとミリ秒で示します。"));
     m_details->setObjectName(QStringLiteral("resultDetails"));
     m_details->setMinimumHeight(m_details->fontMetrics().lineSpacing() * 2);
-    makeSpokenLabel(m_details, QString());
-    showQuietly(m_result, tr("スタートしてから、目標の図柄を狙って止めてください。"));
-    showQuietly(m_details, tr("止めるたびに、ずれをコマとミリ秒で示します。"));
+    makeSpokenLabel(m_details, m_details->text());
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(settings);
