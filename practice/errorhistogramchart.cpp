@@ -30,13 +30,14 @@ QString binLabel(const ErrorBin &bin, int decimals)
 } // namespace
 
 ErrorHistogramChart::ErrorHistogramChart(QWidget *parent)
-    : QChartView(parent)
+    // A chart from the start: one given later leaves the view's own to leak.
+    : QChartView(new QChart, parent)
     , m_exact(new QBarSet(tr("ビタ")))
     , m_missed(new QBarSet(tr("ずれ")))
     , m_bins(new QBarCategoryAxis)
     , m_counts(new QValueAxis)
 {
-    auto *chart = new QChart;
+    QChart *chart = this->chart();
     chart->setTitle(tr("直近 %1 回の誤差（ms、目押しの窓の中央から）").arg(PracticeFigures::recentCount));
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
@@ -52,7 +53,6 @@ ErrorHistogramChart::ErrorHistogramChart(QWidget *parent)
     series->attachAxis(m_bins);
     series->attachAxis(m_counts);
     m_counts->setLabelFormat(QStringLiteral("%d"));
-    setChart(chart);
     setRenderHint(QPainter::Antialiasing);
     setAccessibleName(chart->title());
     showErrors({}, 1);
