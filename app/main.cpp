@@ -1,5 +1,6 @@
 #include "assets/programicon.h"
 #include "platform/core/controlescape.h"
+#include "platform/core/terminationsignals.h"
 #include "platform/formfont.h"
 #include "programstart.h"
 
@@ -144,10 +145,17 @@ int main(int argc, char *argv[])
     guard.reset();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(sorvex::applicationId));
     // The program ends only by its own rules: the end button, the main
-    // window's close box, or the disclaimer closed without OK.
+    // window's close box, or the disclaimer closed without OK; and a logout,
+    // a shutdown or a closed terminal (SIGTERM, SIGHUP), which end it the
+    // same way, its windows and record closed, instead of on the spot.
     application.setQuitOnLastWindowClosed(false);
+    const sorvex::TerminationSignals termination;
+    QObject::connect(&termination, &sorvex::TerminationSignals::terminationRequested, &application,
+                     &QCoreApplication::quit);
     sorvex::installFormFontSubstitutes();
 
+    // Destroyed before the application: the windows and the record close
+    // while Qt still runs.
     sorvex::ProgramStart program;
     program.setProgramIcon(&sorvex::programIcon);
     program.start();

@@ -6,52 +6,42 @@
 #include "platform/messagebox.h"
 #include "platform/picturebox.h"
 #include "practice/practicewindow.h"
-#include "practice/rules/memorypracticestore.h"
 #include "quiz/quizwindow.h"
-#include "record/progressfile.h"
-#include "record/progresskeeper.h"
 #include "record/studyprogress.h"
 #include "record/studyrecord.h"
 #include "reels/riru.h"
+#include "study/patternbrowser.h"
+#include "study/reviewduelabel.h"
 #include "study/studywindow.h"
 #include "study/symbolpictures.h"
 
 #include <QAction>
-#include <QDebug>
-#include <QDir>
-#include <QFileInfo>
+#include <QEvent>
 #include <QLabel>
 #include <QTimer>
 
+#include <utility>
+
 namespace sorvex {
 
-StudyTools::StudyTools(Riru *riru, const QString &progressPath)
+StudyTools::StudyTools(Riru *riru, const QString &recordPath)
     : QObject(riru)
     , m_riru(riru)
     , m_display(std::make_unique<JudgementDisplayAdapter>(*riru))
     , m_coordinator(new ReelCoordinator(riru->machine(), *m_display, this))
-    , m_progress(new StudyProgress(this))
+    , m_recordPath(recordPath)
     , m_openAction(new QAction(tr("リーチ目の研究(&S)…"), riru))
     , m_quizAction(new QAction(tr("リーチ目クイズ(&Q)…"), riru))
     , m_practiceAction(new QAction(tr("目押し練習(&P)…"), riru))
-    , m_progressPath(progressPath)
     , m_window([this] { return createWindow(); })
     , m_quiz([this] { return createQuiz(); })
     , m_practice([this] { return createPractice(); })
 {
-    const ProgressLoad load = progressPath.isEmpty() ? ProgressLoad {} : loadProgress(progressPath, *m_progress);
-    // A file that could be neither read nor moved aside is kept as it is.
-    m_keeper = std::make_unique<ProgressKeeper>(*m_progress,
-                                                load.outcome == ProgressLoad::Unusable ? QString() : progressPath);
-    if (!load.message.isEmpty()) {
-        // Once the main window is up, so that the message stands over it.
-        QTimer::singleShot(0, riru, [riru, message = load.message] { showMessage(riru, message); });
-    }
-    connect(m_keeper.get(), &ProgressKeeper::saveFailed, riru,
-            [riru](const QString &message) { showMessage(riru, message); });
-
-    connect(m_coordinator, &ReelCoordinator::judgementRecorded, m_progress,
-            [this](const JudgementEvent &event) { m_progress->record(historyEntry(event)); });
+    keepRecord();
+    // The record is opened once the main window has been painted, so that
+    // opening it never delays the window; anything that needs it sooner
+    // opens it then.
+    riru->installEventFilter(this);
 
     m_openAction->setObjectName(QStringLiteral("openStudyWindow"));
     connect(m_openAction, &QAction::triggered, this, &StudyTools::showWindow);
@@ -62,6 +52,61 @@ StudyTools::StudyTools(Riru *riru, const QString &progressPath)
     m_practiceAction->setObjectName(QStringLiteral("openPractice"));
     connect(m_practiceAction, &QAction::triggered, this, &StudyTools::showPractice);
     offer(m_practiceAction, Qt::Key_F4);
+}
+
+bool StudyTools::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_riru && event->type() == QEvent::Paint && !m_record) {
+        m_riru->removeEventFilter(this);
+        QTimer::singleShot(0, this, &StudyTools::openRecord);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void StudyTools::openRecord()
+{
+    if (m_record)
+        return;
+    m_record = new StudyRecord(m_recordPath, this);
+    m_progress = new StudyProgress(*m_record, this);
+    const QString opening = QStringList({m_record->problem(), m_record->note()}).join(u'\n').trimmed();
+    if (!opening.isEmpty()) {
+        // Once the main window is up, so that the message stands over it.
+        QTimer::singleShot(0, m_riru, [riru = m_riru, opening] { showMessage(riru, opening); });
+    }
+    connect(m_record, &StudyRecord::problemFound, m_riru,
+            [riru = m_riru](const QString &message) { showMessage(riru, message); });
+    // Another copy of the program may write into the same record: its rows
+    // are taken in while the program runs.
+    m_refresh.setInterval(refreshIntervalMs);
+    connect(&m_refresh, &QTimer::timeout, m_record, &StudyRecord::refresh);
+    m_refresh.start();
+}
+
+StudyRecord &StudyTools::record()
+{
+    openRecord();
+    return *m_record;
+}
+
+StudyProgress &StudyTools::progress()
+{
+    openRecord();
+    return *m_progress;
+}
+
+void StudyTools::keepRecord()
+{
+    // A question's judgement is stored when it is judged, out of sight
+    // until the player has answered or it was withdrawn.
+    connect(m_coordinator, &ReelCoordinator::questionJudged, this,
+            [this](const JudgementEvent &event) { m_concealedJudgement = record().addJudgement(event, true); });
+    connect(m_coordinator, &ReelCoordinator::judgementRecorded, this, [this](const JudgementEvent &event) {
+        if (event.cause == JudgementCause::Quiz && m_concealedJudgement)
+            record().reveal(*std::exchange(m_concealedJudgement, std::nullopt));
+        else
+            record().addJudgement(event);
+    });
 }
 
 void StudyTools::offer(QAction *action, Qt::Key key)
@@ -79,15 +124,12 @@ void StudyTools::offer(QAction *action, Qt::Key key)
 StudyTools::~StudyTools()
 {
     m_display->detach();
+    // No message box over a main window that is going.
+    if (m_record)
+        disconnect(m_record, &StudyRecord::problemFound, nullptr, nullptr);
     m_practice.unload();
     m_quiz.unload();
     m_window.unload();
-    // The last save runs while the main window is going: no message box
-    // over it any more, only a line on the error output.
-    disconnect(m_keeper.get(), &ProgressKeeper::saveFailed, nullptr, nullptr);
-    connect(m_keeper.get(), &ProgressKeeper::saveFailed, this,
-            [](const QString &message) { qWarning().noquote() << message; });
-    m_keeper.reset();
 }
 
 StudyWindow *StudyTools::window() const
@@ -108,8 +150,9 @@ StudyWindow *StudyTools::createWindow()
             strips[reel - 1] = m_riru->image(reel)->picture();
         m_pictures = std::make_unique<SymbolPictures>(strips);
     }
-    auto *window = new StudyWindow(*m_coordinator, *m_progress, m_pictures.get());
+    auto *window = new StudyWindow(*m_coordinator, progress(), m_pictures.get());
     window->setWindowIcon(m_riru->windowIcon());
+    window->browser()->setReviewStore(&record().reviewStore());
     return window;
 }
 
@@ -125,9 +168,16 @@ QuizWindow *StudyTools::showQuiz()
 
 QuizWindow *StudyTools::createQuiz()
 {
-    auto *quiz = new QuizWindow(*m_coordinator, *m_progress);
+    auto *quiz = new QuizWindow(*m_coordinator, progress());
     quiz->setWindowIcon(m_riru->windowIcon());
-    connect(quiz, &QuizWindow::answered, m_progress, &StudyProgress::recordQuizAnswer);
+    connect(quiz, &QuizWindow::answered, m_record, &StudyRecord::addQuizAnswer);
+    // 復習's answers are in the record already; the study window's count
+    // of cards due follows them.
+    quiz->setReviewStore(&record().reviewStore());
+    connect(quiz, &QuizWindow::reviewAnswered, this, [this] {
+        if (StudyWindow *study = window())
+            study->browser()->reviewDueLabel()->refresh();
+    });
     // A pattern answered wrong is looked at again in the study window.
     connect(quiz, &QuizWindow::jumpRequested, this, [this](const StopPattern &pattern) {
         m_coordinator->moveTo(pattern);
@@ -143,24 +193,14 @@ PracticeWindow *StudyTools::showPractice()
 
 PracticeWindow *StudyTools::createPractice()
 {
-    // The presses go into the learner's record beside the progress; without
-    // a progress file they are kept for this run only.
-    if (!m_practiceRecord && !m_practiceMemory) {
-        if (m_progressPath.isEmpty())
-            m_practiceMemory = std::make_unique<MemoryPracticeStore>();
-        else
-            m_practiceRecord = std::make_unique<StudyRecord>(
-                    QFileInfo(m_progressPath).dir().filePath(QStringLiteral("record.sqlite")));
-    }
-    PracticeStore &store = m_practiceRecord ? m_practiceRecord->practiceStore() : *m_practiceMemory;
-    auto *practice = new PracticeWindow(*m_coordinator, store);
+    auto *practice = new PracticeWindow(*m_coordinator, record().practiceStore());
     practice->setWindowIcon(m_riru->windowIcon());
     return practice;
 }
 
 StudyTools *installStudyTools(Riru *riru)
 {
-    return new StudyTools(riru, defaultProgressPath());
+    return new StudyTools(riru, StudyRecord::defaultPath());
 }
 
 } // namespace sorvex

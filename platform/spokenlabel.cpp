@@ -47,7 +47,9 @@ void makeSpokenLabel(QLabel *label, const QString &spoken)
     // A label with a name of its own changes its text silently.
     label->setAccessibleName(spoken);
     // A reader may have asked for the label before: its answer from then
-    // on comes from here.
+    // on comes from here. Without a reader nobody has asked.
+    if (!QAccessible::isActive())
+        return;
     if (QAccessibleInterface *existing = QAccessible::queryAccessibleInterface(label);
         existing && !dynamic_cast<SpokenLabelAccessible *>(existing)) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));

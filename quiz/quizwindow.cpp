@@ -1,15 +1,22 @@
 #include "quizwindow.h"
 
 #include "quiztallymodel.h"
+#include "reviewpanel.h"
 
 #include "coordinator/reelcoordinator.h"
 #include "judge/messagecatalogue.h"
 #include "machine/patternindex.h"
 #include "platform/formfont.h"
 #include "platform/spokenlabel.h"
+#include "record/quizanswernames.h"
 #include "record/studyprogress.h"
+#include "review/memoryreviewstore.h"
+#include "review/reviewplan.h"
+#include "review/reviewpreferences.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -39,6 +46,28 @@ constexpr FamilyChoice familyChoices[] = {
         {u"N はずれ (4)", Qt::Key_4},
 };
 
+// For a question whose look does not decide its answer.
+QString stopsText(const StopPattern &pattern)
+{
+    return QCoreApplication::translate("sorvex::QuizWindow", "出目 %1-%2-%3 は、")
+            .arg(pattern.t1)
+            .arg(pattern.t2)
+            .arg(pattern.t3);
+}
+
+QString kindText(ReviewScheduler::Kind kind)
+{
+    switch (kind) {
+    case ReviewScheduler::Kind::Again:
+        return QCoreApplication::translate("sorvex::QuizWindow", "もう一度");
+    case ReviewScheduler::Kind::Due:
+        return QCoreApplication::translate("sorvex::QuizWindow", "復習");
+    case ReviewScheduler::Kind::New:
+        return QCoreApplication::translate("sorvex::QuizWindow", "初めて");
+    }
+    return {};
+}
+
 QString patternText(const StopPattern &pattern, MessageCode code)
 {
     return QStringLiteral("%1-%2-%3　%4　%5")
@@ -46,6 +75,13 @@ QString patternText(const StopPattern &pattern, MessageCode code)
             .arg(pattern.t2)
             .arg(pattern.t3)
             .arg(QLatin1String(codeName(code)), oneLineText(judgementText(code)));
+}
+
+// What a question asks at its level.
+QString levelQuestion(QuizLevel level)
+{
+    return level == QuizLevel::ReachMe ? QStringLiteral("リーチ目（ボーナス確定）ですか？")
+                                       : QStringLiteral("この出目の判定はどの種類ですか？");
 }
 
 // A key that presses a button of this window, only while it is enabled.
@@ -61,11 +97,22 @@ QuizWindow::QuizWindow(ReelCoordinator &coordinator, const StudyProgress &record
     : QWidget(parent, Qt::Window)
     , m_coordinator(coordinator)
     , m_record(record)
+    , m_ownReviewStore(std::make_unique<MemoryReviewStore>())
+    , m_reviewStore(m_ownReviewStore.get())
 {
     setObjectName(QStringLiteral("quiz"));
     setWindowTitle(QStringLiteral("リーチ目クイズ"));
     setFont(formFont(10.5, false));
     buildDesign();
+    // As the player left it last time.
+    const ReviewPreferences preferences = ReviewPreferences::load();
+    m_mode->setCurrentIndex(preferences.reviewMode ? 1 : 0);
+    m_level->setCurrentIndex(int(preferences.level));
+    m_withLookAlikes->setChecked(preferences.withLookAlikes);
+    m_reviewPanel->setSettings(preferences.settings);
+    // The way of asking changes at once; the rest with 「はじめから」.
+    connect(m_mode, &QComboBox::currentIndexChanged, this, &QuizWindow::restart);
+    connect(m_reviewPanel, &ReviewPanel::settingsChanged, this, &QuizWindow::reviewSettingsChanged);
 
     connect(&m_coordinator, &ReelCoordinator::moveRefusalChanged, this, &QuizWindow::updateAvailability);
     connect(&m_coordinator, &ReelCoordinator::questionWithdrawn, this, &QuizWindow::questionWithdrawn);
@@ -88,6 +135,12 @@ void QuizWindow::buildDesign()
         settings->addWidget(label);
         settings->addWidget(control);
     };
+    m_mode = new QComboBox;
+    m_mode->setObjectName(QStringLiteral("mode"));
+    m_mode->addItems({tr("ランダム"), tr("復習")});
+    m_mode->setAccessibleName(tr("出題のしかた"));
+    m_mode->setToolTip(tr("復習：覚えたことを忘れかけるころに、もう一度出します。答えはすべて記録に残ります。"));
+    addSetting(tr("出題"), m_mode);
     m_level = new QComboBox;
     m_level->setObjectName(QStringLiteral("level"));
     m_level->addItems({QStringLiteral("リーチ目かどうか"), QStringLiteral("判定の種類（W・P・U・N）")});
@@ -113,6 +166,13 @@ void QuizWindow::buildDesign()
     settings->addStretch();
     connect(m_restart, &QPushButton::clicked, this, &QuizWindow::restart);
 
+    m_withLookAlikes = new QCheckBox(tr("見分けにくい出目も出す(&L)"));
+    m_withLookAlikes->setObjectName(QStringLiteral("withLookAlikes"));
+    m_withLookAlikes->setAccessibleName(tr("見分けにくい出目も出す"));
+    m_withLookAlikes->setToolTip(
+            tr("見た目が同じで答えの違う出目も出します。そのときは問題に停止位置の番号を添えます。"));
+    m_reviewPanel = new ReviewPanel;
+
     m_question = new QLabel;
     m_question->setObjectName(QStringLiteral("question"));
     m_question->setFont(formFont(14.25, true));
@@ -126,22 +186,15 @@ void QuizWindow::buildDesign()
     m_no->setObjectName(QStringLiteral("no"));
     answers->addWidget(m_yes);
     answers->addWidget(m_no);
-    connect(m_yes, &QPushButton::clicked, this, [this] {
-        answerWith(QuizLevel::ReachMe, [this](MessageCode judged) { return m_session->answerReachMe(true, judged); });
-    });
-    connect(m_no, &QPushButton::clicked, this, [this] {
-        answerWith(QuizLevel::ReachMe, [this](MessageCode judged) { return m_session->answerReachMe(false, judged); });
-    });
+    connect(m_yes, &QPushButton::clicked, this, [this] { answerWith(QuizLevel::ReachMe, 1); });
+    connect(m_no, &QPushButton::clicked, this, [this] { answerWith(QuizLevel::ReachMe, 0); });
     addKey(this, Qt::Key_Y, m_yes);
     addKey(this, Qt::Key_N, m_no);
     for (std::size_t i = 0; i < m_families.size(); ++i) {
         m_families[i] = new QPushButton(QString::fromUtf16(familyChoices[i].caption));
         m_families[i]->setObjectName(QStringLiteral("family%1").arg(i + 1));
         answers->addWidget(m_families[i]);
-        connect(m_families[i], &QPushButton::clicked, this, [this, i] {
-            answerWith(QuizLevel::Family,
-                       [this, i](MessageCode judged) { return m_session->answerFamily(CodeFamily(i), judged); });
-        });
+        connect(m_families[i], &QPushButton::clicked, this, [this, i] { answerWith(QuizLevel::Family, int(i)); });
         addKey(this, familyChoices[i].key, m_families[i]);
     }
 
@@ -167,7 +220,7 @@ void QuizWindow::buildDesign()
     m_wrongList->setAccessibleName(QStringLiteral("まちがえた出目"));
     m_wrongList->setToolTip(QStringLiteral("ダブルクリックで、その出目にリールを移します。"));
     connect(m_wrongList, &QListView::activated, this, [this](const QModelIndex &index) {
-        const QList<StopPattern> wrong = m_session->wrongAnswers();
+        const QList<StopPattern> wrong = m_review ? m_review->wrongAnswers() : m_session->wrongAnswers();
         if (index.row() < wrong.size())
             emit jumpRequested(wrong[index.row()]);
     });
@@ -190,6 +243,8 @@ void QuizWindow::buildDesign()
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(settings);
+    layout->addWidget(m_withLookAlikes);
+    layout->addWidget(m_reviewPanel);
     layout->addWidget(m_question);
     layout->addLayout(answers);
     layout->addWidget(m_next);
@@ -211,70 +266,176 @@ void QuizWindow::showTallies()
     m_tallyModel->setTallies(m_record.quizTallies());
 }
 
+void QuizWindow::setReviewStore(ReviewStore *store, Clock clock)
+{
+    m_reviewStore = store ? store : m_ownReviewStore.get();
+    m_clock = std::move(clock);
+    if (m_review)
+        restart();
+}
+
+bool QuizWindow::isReviewing() const
+{
+    return m_review != nullptr;
+}
+
+bool QuizWindow::hasOpenQuestion() const
+{
+    return m_review ? m_review->currentQuestion().has_value() : m_session->currentQuestion().has_value();
+}
+
 void QuizWindow::restart()
 {
     // The question goes quietly: the new run's own lines say what comes.
     if (m_session)
         m_session->dropQuestion();
+    if (m_review)
+        m_review->dropQuestion();
     m_coordinator.withdrawQuestion(QuestionWithdrawal::Closed);
     const auto level = m_level->currentIndex() == 0 ? QuizLevel::ReachMe : QuizLevel::Family;
-    m_session = std::make_unique<QuizSession>(quint32(m_seed->value()), level, m_leftIndex->currentIndex());
+    const ReviewPreferences preferences {m_mode->currentIndex() == 1, level, m_withLookAlikes->isChecked(),
+                                         m_reviewPanel->settings()};
+    // Opening the window leaves the settings as they were.
+    if (preferences != ReviewPreferences::load())
+        preferences.save();
+    m_session = std::make_unique<QuizSession>(quint32(m_seed->value()), level, m_leftIndex->currentIndex(),
+                                              preferences.withLookAlikes);
+    m_review.reset();
+    if (preferences.reviewMode)
+        m_review = std::make_unique<ReviewPlan>(*m_reviewStore, level, preferences.withLookAlikes, preferences.settings,
+                                                m_clock, quint32(m_seed->value()));
+    // 復習 picks its own cards.
+    m_leftIndex->setEnabled(!m_review);
+    m_seed->setEnabled(!m_review);
+    m_reviewPanel->setVisible(m_review != nullptr);
     m_yes->setVisible(level == QuizLevel::ReachMe);
     m_no->setVisible(level == QuizLevel::ReachMe);
     for (QPushButton *button : m_families)
         button->setVisible(level == QuizLevel::Family);
     m_wrongModel->setStringList({});
-    say(m_question, QStringLiteral("「次の問題」で始めます。"));
+    if (m_review)
+        showReviewStart();
+    else
+        say(m_question, QStringLiteral("「次の問題」で始めます。"));
     showQuietly(m_feedback, QStringLiteral("答えると、ここに正解と判定が出ます。"));
     showScore();
     updateAvailability();
 }
 
+void QuizWindow::showReviewStart()
+{
+    const TodayCounts counts = m_review->todayCounts();
+    if (counts.due + counts.fresh == 0)
+        say(m_question, tr("今日の復習はありません。明日の復習は %1 枚です。").arg(m_review->forecast().value(0)));
+    else
+        say(m_question,
+            tr("今日の復習は %1 枚、新しいカードは %2 枚です。「次の問題」で始めます。")
+                    .arg(counts.due)
+                    .arg(counts.fresh));
+    m_reviewPanel->showPlan(*m_review);
+}
+
+void QuizWindow::reviewSettingsChanged()
+{
+    ReviewPreferences preferences = ReviewPreferences::load();
+    preferences.settings = m_reviewPanel->settings();
+    preferences.save();
+    if (!m_review)
+        return;
+    m_review->setSettings(preferences.settings);
+    m_reviewPanel->showPlan(*m_review);
+}
+
 void QuizWindow::askNext()
 {
-    if (!m_coordinator.isAtRest() || m_session->currentQuestion())
+    if (!m_coordinator.isAtRest() || hasOpenQuestion())
         return;
+    if (m_review) {
+        askNextReview();
+        return;
+    }
     if (!m_coordinator.askQuestion(m_session->nextQuestion())) {
         m_session->dropQuestion();
         return;
     }
+    m_questionShown.start();
     // The question is announced; the emptied feedback is not.
     showQuietly(m_feedback, QStringLiteral("答えると、ここに正解と判定が出ます。"));
+    const StopPattern question = *m_session->currentQuestion();
     say(m_question,
-        QStringLiteral("第%1問　%2")
+        QStringLiteral("第%1問　%2%3")
                 .arg(m_session->questionCount())
-                .arg(m_session->level() == QuizLevel::ReachMe ? QStringLiteral("リーチ目（ボーナス確定）ですか？")
-                                                              : QStringLiteral("この出目の判定はどの種類ですか？")));
+                .arg(m_session->currentShowsStops() ? stopsText(question) : QString(),
+                     levelQuestion(m_session->level())));
     updateAvailability();
 }
 
-void QuizWindow::answerWith(QuizLevel level, const std::function<std::optional<bool>(MessageCode)> &give)
+void QuizWindow::askNextReview()
+{
+    const std::optional<ReviewQuestion> question = m_review->nextQuestion();
+    if (!question) {
+        say(m_question,
+            tr("今日の復習はすべて終わりました。明日の復習は %1 枚です。").arg(m_review->forecast().value(0)));
+        m_reviewPanel->showPlan(*m_review);
+        return;
+    }
+    if (!m_coordinator.askQuestion(question->pattern)) {
+        m_review->dropQuestion();
+        return;
+    }
+    showQuietly(m_feedback, QStringLiteral("答えると、ここに正解と判定が出ます。"));
+    say(m_question,
+        tr("第%1問（%2）　%3%4")
+                .arg(m_review->asked() + 1)
+                .arg(kindText(question->kind), question->showsStops ? stopsText(question->pattern) : QString(),
+                     levelQuestion(m_review->level())));
+    updateAvailability();
+}
+
+void QuizWindow::answerWith(QuizLevel level, int given)
 {
     // Refused unless the question's judgement stands on the reels: not
     // while they spin, and not for the other level's keys.
-    if (level != m_session->level() || !m_session->currentQuestion() || !m_coordinator.canAnswer())
+    const QuizLevel asked = m_review ? m_review->level() : m_session->level();
+    if (level != asked || !hasOpenQuestion() || !m_coordinator.canAnswer())
         return;
     const std::optional<JudgementEvent> judged = m_coordinator.answerQuestion();
-    const std::optional<bool> right = give(judged->code);
+    std::optional<bool> right;
+    if (m_review)
+        right = m_review->answer(given);
+    else if (level == QuizLevel::ReachMe)
+        right = m_session->answerReachMe(given == 1, judged->code);
+    else
+        right = m_session->answerFamily(CodeFamily(given), judged->code);
     if (!right)
         return;
     say(m_feedback,
         (*right ? QStringLiteral("正解！　") : QStringLiteral("不正解…　")) + patternText(judged->pattern, judged->code)
                 + (judged->lampLit ? QStringLiteral("　（ＢＩＧ確定）") : QString()));
     QStringList wrong;
-    for (const StopPattern &missed : m_session->wrongAnswers())
+    for (const StopPattern &missed : m_review ? m_review->wrongAnswers() : m_session->wrongAnswers())
         wrong.append(patternText(missed, patternCode(patternIndex(missed))));
     m_wrongModel->setStringList(wrong);
     showScore();
     updateAvailability();
-    emit answered(judged->code, *right);
+    if (m_review) {
+        m_reviewPanel->showPlan(*m_review);
+        // Stored already, with its quiz answer, by the review store.
+        emit reviewAnswered();
+        return;
+    }
+    emit answered({QDateTime::currentDateTimeUtc(), judged->pattern, quizLevelName(level), quizAnswerName(level, given),
+                   *right, m_questionShown.elapsed() / 1000.0});
 }
 
 void QuizWindow::questionWithdrawn(QuestionWithdrawal why)
 {
-    if (!m_session->currentQuestion())
+    if (!hasOpenQuestion())
         return;
-    m_session->dropQuestion();
+    if (m_review)
+        m_review->dropQuestion();
+    else
+        m_session->dropQuestion();
     switch (why) {
     case QuestionWithdrawal::ReelsStarted:
     case QuestionWithdrawal::ReelsMoved:
@@ -292,6 +453,10 @@ void QuizWindow::questionWithdrawn(QuestionWithdrawal why)
 
 void QuizWindow::showScore()
 {
+    if (m_review) {
+        m_score->setText(tr("この回：正解 %1 / %2").arg(m_review->right()).arg(m_review->asked()));
+        return;
+    }
     m_score->setText(QStringLiteral("正解 %1 / %2　　連続正解 %3")
                              .arg(m_session->score().right)
                              .arg(m_session->score().asked)
@@ -300,7 +465,7 @@ void QuizWindow::showScore()
 
 void QuizWindow::updateAvailability()
 {
-    const bool open = m_session->currentQuestion().has_value();
+    const bool open = hasOpenQuestion();
     const QString refusal = m_coordinator.moveRefusal();
     m_next->setEnabled(!open && refusal.isEmpty());
     m_next->setToolTip(open ? QStringLiteral("先に答えてください。") : refusal);
@@ -318,6 +483,14 @@ void QuizWindow::showQuietly(QLabel *label, const QString &text)
 {
     label->setText(text);
     setSpokenText(label, text, false);
+}
+
+void QuizWindow::showEvent(QShowEvent *event)
+{
+    // Closed and opened again, perhaps on another day.
+    if (m_review && !hasOpenQuestion())
+        m_reviewPanel->showPlan(*m_review);
+    QWidget::showEvent(event);
 }
 
 void QuizWindow::hideEvent(QHideEvent *event)

@@ -1,5 +1,9 @@
 #include "csvwriter.h"
 
+#include "faultreason.h"
+
+#include <cerrno>
+
 #include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QDir>
@@ -39,16 +43,25 @@ bool writeCsvFile(const QString &path, const QList<QStringList> &rows, QString *
                          .arg(QDir::toNativeSeparators(path), reason);
         return false;
     };
+    // Qt's own reason is English, and for a full disk often only "Unknown
+    // error": the C library's error number, read at once, says more.
+    const auto reason = [](const QSaveFile &file) {
+        const int number = errno;
+        return number ? systemErrorReason(number) : fileErrorReason(file.error());
+    };
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
+        return fail(reason(file));
     const QByteArray bytes = csvBytes(rows);
+    errno = 0;
     if (file.write(bytes) != bytes.size()) {
         // The temporary file goes with `file`; the target is never touched.
-        return fail(file.errorString());
+        return fail(reason(file));
     }
+    errno = 0;
     if (!file.commit())
-        return fail(file.errorString());
+        return fail(reason(file));
     return true;
 }
 

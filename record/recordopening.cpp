@@ -187,6 +187,13 @@ private:
 
 RecordOpening Opener::open()
 {
+    // A record for this run only, asked for as such: nothing to report.
+    if (m_path.isEmpty()) {
+        SchemaLook look;
+        if (!m_connection.openInMemory() || !migrate(m_connection, &look))
+            m_connection.close();
+        return {};
+    }
     const QString folder = QFileInfo(m_path).absolutePath();
     std::error_code error;
     std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);

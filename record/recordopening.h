@@ -15,7 +15,8 @@ struct RecordOpening
     QString problem;
 };
 
-// Opens the record at `path` on `connection`, creating the file and its
+// Opens the record at `path` on `connection` (an empty path: in memory,
+// for this run only), creating the file and its
 // folder, with the schema brought up to date. Whatever is wrong with the file
 // or its folder, the record then opens in memory instead and the file is
 // left as it is, or, when it is damaged, moved aside with its -wal and -shm

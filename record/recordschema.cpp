@@ -1,4 +1,4 @@
-// The record's schema. The views `history`, `quiz_answers` and
+// The record's schema. The views `history`, `quiz_answers`, `reviews` and
 // `practice_presses` are for the player (sqlite3 record.sqlite 'select *
 // from history'): keep their columns and meanings as they are; the tables
 // behind them may change in a later migration.
@@ -18,6 +18,29 @@
 // above. t1, t2, t3: the pattern asked about. level: "reach-me" (answer
 // "yes" or "no") or "family" (answer "W", "P", "U" or "N"). correct: 1 for a
 // right answer, 0 for a wrong one. seconds: the time taken to answer.
+//
+// reviews(time, card, level, t1, t2, t3, with_stops, rating, elapsed_days,
+// retrievability, phase_before, stability_before, difficulty_before,
+// due_before, phase_after, stability_after, difficulty_after, due_after,
+// seconds): every answer of 復習, oldest first; each answered on the reels
+// is also the quiz_answers row of the same time, which names the pattern
+// shown and the answer given. time: as above. card: the card's number.
+// level: as in quiz_answers. t1, t2, t3: the pattern that names the card:
+// for a card of one look (what the reels show decides the answer), the
+// first of its look-alike patterns in the order t1, t2, t3; for a card
+// asked with its stop numbers, that very pattern. with_stops: 1 for a card
+// asked with its stop numbers, else 0. rating: "again" (answered wrong),
+// "good" (right), or "hard" and "easy", which the program does not give.
+// elapsed_days: study days since the card's answer before, 0 on the same
+// day and for its first answer. retrievability: the chance of recall the
+// memory model gave the card when it was asked, 0..1; NULL for its first
+// answer. phase_before, phase_after: "new" (never answered), "learning"
+// (answered wrong every time so far), "review" (last answered right) or
+// "relearning" (answered wrong after it had been right). stability_*: the
+// days after which the chance of recall falls to 90 %; difficulty_*: 1
+// (easy) to 10 (hard); due_*: the study day the card is asked again
+// (YYYY-MM-DD); all NULL before a card's first answer. seconds: from the
+// question shown to the answer.
 //
 // practice_presses(time, target_symbol, target_reels, target_row, reel,
 // interval, slow_factor, error_symbols, error_ms, press_time, taken_back,
@@ -118,7 +141,63 @@ constexpr std::array migration1 = {
 };
 static_assert(applicationId == 1399812726);
 
-constexpr std::array practiceMigration = {
+constexpr std::array migration2 = {
+        // 復習: where each card answered at least once stands. The card's
+        // number is level × 20000 + (asked with its stop numbers ? 10000 :
+        // 0) + its pattern index; the reviews view spells it out. due and
+        // the days are study days, YYYY-MM-DD; last_answer a time as in
+        // the other tables; last_review the review_log row of that answer.
+        R"(CREATE TABLE review_card (
+               card INTEGER PRIMARY KEY CHECK (card >= 0),
+               phase TEXT NOT NULL CHECK (phase IN ('learning', 'review', 'relearning')),
+               stability REAL NOT NULL,
+               difficulty REAL NOT NULL,
+               due TEXT NOT NULL,
+               last_answer TEXT NOT NULL,
+               last_review INTEGER NOT NULL,
+               answers INTEGER NOT NULL,
+               lapses INTEGER NOT NULL
+           ))"_L1,
+        // The day's plan asks for the longest overdue card, and for the
+        // cards last answered wrong today: each one index lookup.
+        R"(CREATE INDEX review_card_due ON review_card (due, card))"_L1,
+        R"(CREATE INDEX review_card_wrong ON review_card (last_answer)
+               WHERE phase IN ('learning', 'relearning'))"_L1,
+        R"(CREATE TABLE review_log (
+               id INTEGER PRIMARY KEY,
+               time TEXT NOT NULL,
+               card INTEGER NOT NULL CHECK (card >= 0),
+               rating INTEGER NOT NULL CHECK (rating BETWEEN 1 AND 4),
+               elapsed_days INTEGER NOT NULL,
+               retrievability REAL,
+               phase_before TEXT NOT NULL CHECK (phase_before IN ('new', 'learning', 'review', 'relearning')),
+               stability_before REAL,
+               difficulty_before REAL,
+               due_before TEXT,
+               phase_after TEXT NOT NULL CHECK (phase_after IN ('learning', 'review', 'relearning')),
+               stability_after REAL NOT NULL,
+               difficulty_after REAL NOT NULL,
+               due_after TEXT NOT NULL,
+               seconds REAL NOT NULL
+           ))"_L1,
+        // Today's answers, and new cards introduced today, counted from
+        // the index alone.
+        R"(CREATE INDEX review_log_time ON review_log (time, card, phase_before))"_L1,
+        R"(CREATE INDEX review_log_card ON review_log (card))"_L1,
+        R"(CREATE VIEW reviews (time, card, level, t1, t2, t3, with_stops, rating, elapsed_days, retrievability,
+                                phase_before, stability_before, difficulty_before, due_before,
+                                phase_after, stability_after, difficulty_after, due_after, seconds) AS
+               SELECT time, card, CASE card / 20000 WHEN 0 THEN 'reach-me' ELSE 'family' END,
+                      card % 10000 / 441 + 1, card % 10000 / 21 % 21 + 1, card % 10000 % 21 + 1,
+                      card % 20000 / 10000,
+                      CASE rating WHEN 1 THEN 'again' WHEN 2 THEN 'hard' WHEN 3 THEN 'good' ELSE 'easy' END,
+                      elapsed_days, retrievability,
+                      phase_before, stability_before, difficulty_before, due_before,
+                      phase_after, stability_after, difficulty_after, due_after, seconds
+               FROM review_log ORDER BY id)"_L1,
+};
+
+constexpr std::array migration3 = {
         R"(CREATE TABLE practice_press_log (
                id INTEGER PRIMARY KEY,
                time TEXT NOT NULL,
@@ -141,9 +220,10 @@ constexpr std::array practiceMigration = {
                FROM practice_press_log ORDER BY id)"_L1,
 };
 
-constexpr std::array<Migration, 2> all = {
+constexpr std::array<Migration, 3> all = {
         Migration(migration1),
-        Migration(practiceMigration),
+        Migration(migration2),
+        Migration(migration3),
 };
 
 constexpr std::array required = {

@@ -8,9 +8,11 @@
 #include "recordconnection.h"
 #include "recordopening.h"
 #include "recordwriter.h"
+#include "sqlreviewstore.h"
 
 #include "judge/subtables.h"
 #include "machine/patternindex.h"
+#include "review/memoryreviewstore.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -52,11 +54,15 @@ StudyRecord::StudyRecord(const QString &path, QObject *parent)
     m_onDisk = m_saving = opening.onDisk;
     m_problem = opening.problem;
     if (!m_connection->isOpen()) {
+        m_reviewStore = std::make_unique<MemoryReviewStore>();
         m_problem = tr("記録に使う Qt の SQLite ドライバー（Debian のパッケージ libqt6sql6-sqlite）が使えません。"
                        "この回の記録は残りません。");
         return;
     }
     m_writer = std::make_unique<RecordWriter>(*m_connection);
+    m_reviewStore = std::make_unique<SqlReviewStore>(*this);
+    if (path.isEmpty())
+        return;
     const ProgressImport import = importProgressFile(*m_connection, *m_writer,
                                                      QFileInfo(path).dir().filePath(u"progress.json"_s), m_onDisk);
     m_note = import.note;
@@ -69,6 +75,7 @@ StudyRecord::~StudyRecord()
 {
     // Their queries must go before the connection does.
     m_practice.reset();
+    m_reviewStore.reset();
     m_writer.reset();
     m_connection.reset();
 }

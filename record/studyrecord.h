@@ -20,6 +20,8 @@ class PracticeRecord;
 class PracticeStore;
 class RecordConnection;
 class RecordWriter;
+class ReviewStore;
+class SqlReviewStore;
 struct JudgementEvent;
 
 // The learner's record: every judgement shown and every quiz answer, kept in
@@ -40,7 +42,8 @@ public:
     static QString defaultPath();
 
     // Opens, or creates, the record at `path`. An earlier version's
-    // progress.json in the same folder is taken in on the first start.
+    // progress.json in the same folder is taken in on the first start. An
+    // empty path keeps the record in memory, for this run only.
     explicit StudyRecord(const QString &path = defaultPath(), QObject *parent = nullptr);
     ~StudyRecord() override;
 
@@ -66,6 +69,11 @@ public:
     bool clear();
     // The stop-timing practice's presses, kept here as well.
     PracticeStore &practiceStore();
+
+    // 復習's cards and answers, kept in this record; a 復習 answer asked on
+    // the reels is also a quiz answer (quizAnswerAdded). Lives as long as
+    // the record.
+    ReviewStore &reviewStore() { return *m_reviewStore; }
 
     // Whether another instance has written since the last look: then
     // changedElsewhere() is emitted. For the caller to poll (a timer, a
@@ -103,6 +111,8 @@ signals:
     void problemFound(const QString &message);
 
 private:
+    friend class SqlReviewStore;
+
     bool write(const std::function<bool()> &steps);
     void writeFailed();
     std::optional<QVariant> value(const QString &sql) const;
@@ -110,6 +120,7 @@ private:
     QString m_path;
     std::unique_ptr<RecordConnection> m_connection;
     std::unique_ptr<RecordWriter> m_writer;
+    std::unique_ptr<ReviewStore> m_reviewStore;
     std::unique_ptr<PracticeRecord> m_practice;
     bool m_onDisk = false;
     bool m_saving = false;

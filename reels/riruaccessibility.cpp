@@ -1,6 +1,6 @@
 // What a screen reader says of the main window: a name for every control
-// that has no caption of its own or shares one, the three symbols each
-// resting reel shows, and every new judgement.
+// that has no caption of its own or shares one, where each resting reel
+// stands and the three symbols it shows, and every new judgement.
 #include "riru.h"
 
 #include "judge/messagecatalogue.h"
@@ -112,7 +112,14 @@ void Riru::describeReel(int reel)
 {
     const Reel which = allReels[static_cast<std::size_t>(reel - 1)];
     PictureBox *picture = m_reelImages[reel - 1];
-    const QString description = reelDescription(which, ReelModel::readBack(m_machine.pictureTop(reel)));
+    const int topRowIndex = ReelModel::readBack(m_machine.pictureTop(reel));
+    // The stop number first: many stops of a reel show the same three
+    // symbols, and the number (the top-row index the study list shows)
+    // tells them apart. 「左リール 11番: 魚雷、赤７、魚雷」
+    const QString description = tr("%1 %2番: %3")
+                                        .arg(picture->accessibleName())
+                                        .arg(topRowIndex)
+                                        .arg(reelDescription(which, topRowIndex));
     // Qt tells a reader of every call, changed or not.
     if (picture->accessibleDescription() != description)
         picture->setAccessibleDescription(description);

@@ -60,17 +60,28 @@ QList<int> MemoryReviewStore::dueCounts(CardRange range, const QDate &first, int
     return counts;
 }
 
-QList<CardState> MemoryReviewStore::wrongSince(CardRange range, const QDateTime &since) const
+std::set<MemoryReviewStore::WrongKey>::const_iterator MemoryReviewStore::firstWrongAt(const QDateTime &time) const
 {
-    QList<CardState> wrong;
-    for (auto key = m_wrong.lower_bound({since.toMSecsSinceEpoch(), std::numeric_limits<int>::min()});
-         key != m_wrong.end(); ++key) {
-        if (range.contains(key->second))
-            wrong.append(m_cards.at(key->second));
+    return m_wrong.lower_bound({time.toMSecsSinceEpoch(), std::numeric_limits<int>::min()});
+}
+
+std::optional<CardState> MemoryReviewStore::firstWrongSince(CardRange range, const QDateTime &since) const
+{
+    std::optional<CardState> first;
+    for (auto key = firstWrongAt(since); key != m_wrong.end(); ++key) {
+        const CardState &state = m_cards.at(key->second);
+        if (range.contains(key->second) && (!first || state.lastReviewId < first->lastReviewId))
+            first = state;
     }
-    std::sort(wrong.begin(), wrong.end(),
-              [](const CardState &a, const CardState &b) { return a.lastReviewId < b.lastReviewId; });
-    return wrong;
+    return first;
+}
+
+int MemoryReviewStore::wrongCountSince(CardRange range, const QDateTime &since) const
+{
+    int count = 0;
+    for (auto key = firstWrongAt(since); key != m_wrong.end(); ++key)
+        count += range.contains(key->second);
+    return count;
 }
 
 std::vector<ReviewLogEntry>::const_iterator MemoryReviewStore::firstAnswerAt(const QDateTime &time) const

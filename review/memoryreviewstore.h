@@ -22,7 +22,8 @@ public:
     QList<CardState> dueBy(CardRange range, const QDate &day, int limit) const override;
     int dueCountBy(CardRange range, const QDate &day) const override;
     QList<int> dueCounts(CardRange range, const QDate &first, int days) const override;
-    QList<CardState> wrongSince(CardRange range, const QDateTime &since) const override;
+    std::optional<CardState> firstWrongSince(CardRange range, const QDateTime &since) const override;
+    int wrongCountSince(CardRange range, const QDateTime &since) const override;
     int answerCount(CardRange range, const QDateTime &from, const QDateTime &to, bool firstOnly) const override;
     int answersAfter(qint64 reviewId) const override;
     QList<ReviewLogEntry> history(int cardId) const override;
@@ -37,6 +38,7 @@ private:
     using WrongKey = std::pair<qint64, int>; // last answer in ms since the epoch, card id
 
     std::vector<ReviewLogEntry>::const_iterator firstAnswerAt(const QDateTime &time) const;
+    std::set<WrongKey>::const_iterator firstWrongAt(const QDateTime &time) const;
 
     std::unordered_map<int, CardState> m_cards;
     // The ids of m_cards, in order.

@@ -3,6 +3,8 @@
 #include "cardstate.h"
 #include "rating.h"
 
+#include "machine/stoppattern.h"
+
 #include <QDateTime>
 
 #include <optional>
@@ -15,6 +17,15 @@ struct CardSnapshot
     CardPhase phase = CardPhase::New;
     MemoryState memory;
     QDate due;
+};
+
+// A question as the reels asked it, and the player's answer.
+struct AskedOnReels
+{
+    // The pattern the reels showed: one of the card's look.
+    StopPattern pattern;
+    // Numbered as answerOf numbers the right answer.
+    int given = 0;
 };
 
 // One answer as the record keeps it.
@@ -36,6 +47,9 @@ struct ReviewLogEntry
     CardSnapshot after;
     // From the question shown to the answer given.
     double seconds = 0.0;
+    // Nothing for an answer given without the reels (the simulated
+    // learner's).
+    std::optional<AskedOnReels> asked;
 };
 
 } // namespace sorvex

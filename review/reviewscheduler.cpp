@@ -40,15 +40,15 @@ QDate ReviewScheduler::today() const
 
 std::optional<ReviewScheduler::NextCard> ReviewScheduler::next() const
 {
-    const QList<CardState> wrong = m_store.wrongSince(m_range, studyDayStart(today()));
-    if (!wrong.isEmpty() && m_store.answersAfter(wrong.front().lastReviewId) >= answersBeforeAgain)
-        return NextCard {wrong.front().cardId, Kind::Again};
+    const std::optional<CardState> wrong = m_store.firstWrongSince(m_range, studyDayStart(today()));
+    if (wrong && m_store.answersAfter(wrong->lastReviewId) >= answersBeforeAgain)
+        return NextCard {wrong->cardId, Kind::Again};
     if (const std::optional<int> due = nextDue())
         return NextCard {*due, Kind::Due};
     if (const std::optional<int> fresh = nextNew())
         return NextCard {*fresh, Kind::New};
-    if (!wrong.isEmpty())
-        return NextCard {wrong.front().cardId, Kind::Again};
+    if (wrong)
+        return NextCard {wrong->cardId, Kind::Again};
     return std::nullopt;
 }
 
@@ -94,13 +94,15 @@ CardState ReviewScheduler::stateAfter(const CardState &before, Rating rating, co
     return after;
 }
 
-ReviewLogEntry ReviewScheduler::answer(int cardId, Rating rating, double seconds)
+ReviewLogEntry ReviewScheduler::answer(int cardId, Rating rating, double seconds,
+                                       const std::optional<AskedOnReels> &asked)
 {
     ReviewLogEntry entry;
     entry.time = now().toUTC();
     entry.cardId = cardId;
     entry.rating = rating;
     entry.seconds = seconds;
+    entry.asked = asked;
     CardState before;
     before.cardId = cardId;
     if (const std::optional<CardState> stored = m_store.card(cardId))
@@ -118,7 +120,7 @@ TodayCounts ReviewScheduler::todayCounts() const
     const QDateTime from = studyDayStart(day);
     const QDateTime to = studyDayStart(day.addDays(1));
     TodayCounts counts;
-    counts.due = m_store.dueCountBy(m_range, day) + int(m_store.wrongSince(m_range, from).size());
+    counts.due = m_store.dueCountBy(m_range, day) + m_store.wrongCountSince(m_range, from);
     const int introduced = m_store.answerCount(m_range, from, to, true);
     const int unseen = int(m_newCardOrder.size()) - m_store.cardCount(m_range);
     counts.fresh = std::clamp(m_settings.newCardsPerDay - introduced, 0, std::max(0, unseen));

@@ -61,8 +61,10 @@ public:
     std::optional<int> nextNew() const;
 
     // Rates an answer to cardId given now, and stores it with the card's
-    // new state at once. Returns the stored answer.
-    ReviewLogEntry answer(int cardId, Rating rating, double seconds);
+    // new state at once. Returns the stored answer; its id is 0 when the
+    // store could not keep it, and the card then stands as it stood.
+    ReviewLogEntry answer(int cardId, Rating rating, double seconds,
+                          const std::optional<AskedOnReels> &asked = std::nullopt);
 
     TodayCounts todayCounts() const;
     // Cards falling due on each of the next forecastDays days, tomorrow

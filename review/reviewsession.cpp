@@ -32,7 +32,8 @@ std::optional<bool> ReviewSession::answer(int given)
     const ReviewCard *card = m_deck.card(m_current->cardId);
     const bool right = given == card->answer;
     const double seconds = double(m_shownAt.msecsTo(m_scheduler.now())) / 1000.0;
-    m_scheduler.answer(m_current->cardId, right ? Rating::Good : Rating::Again, seconds);
+    m_scheduler.answer(m_current->cardId, right ? Rating::Good : Rating::Again, seconds,
+                       AskedOnReels {m_current->pattern, given});
     m_current.reset();
     return right;
 }

@@ -10,6 +10,8 @@ struct ReviewSettings
     double desiredRetention = 0.9;
     // New cards introduced on one study day, at most.
     int newCardsPerDay = 20;
+
+    bool operator==(const ReviewSettings &) const = default;
 };
 
 } // namespace sorvex

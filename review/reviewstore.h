@@ -31,9 +31,10 @@ public:
     virtual int dueCountBy(CardRange range, const QDate &day) const = 0;
     // Cards in range due on each of days days from first.
     virtual QList<int> dueCounts(CardRange range, const QDate &first, int days) const = 0;
-    // Cards in range whose last answer, given at or after since, was wrong;
-    // in the order they were answered.
-    virtual QList<CardState> wrongSince(CardRange range, const QDateTime &since) const = 0;
+    // Of the cards in range whose last answer, given at or after since, was
+    // wrong: the one answered first, and how many there are.
+    virtual std::optional<CardState> firstWrongSince(CardRange range, const QDateTime &since) const = 0;
+    virtual int wrongCountSince(CardRange range, const QDateTime &since) const = 0;
     // Answers to cards in range given in [from, to); firstOnly counts only
     // cards' first answers.
     virtual int answerCount(CardRange range, const QDateTime &from, const QDateTime &to, bool firstOnly) const = 0;
@@ -43,7 +44,8 @@ public:
     virtual QList<ReviewLogEntry> history(int cardId) const = 0;
 
     // Keeps the answer and sets its card to state, all or nothing; gives
-    // the answer its id, which becomes the card's lastReviewId.
+    // the answer its id, which becomes the card's lastReviewId, or 0 when
+    // nothing could be kept.
     virtual qint64 record(const ReviewLogEntry &entry, const CardState &state) = 0;
 };
 

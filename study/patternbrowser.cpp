@@ -4,6 +4,7 @@
 #include "patternfilter.h"
 #include "patternmap.h"
 #include "patterntablemodel.h"
+#include "reviewduelabel.h"
 #include "symbolpictures.h"
 
 #include <QCheckBox>
@@ -64,6 +65,7 @@ PatternBrowser::PatternBrowser(const StudyProgress &progress, const SymbolPictur
     , m_countLabel(named(new QLabel(this), "matchCount", tr("該当件数")))
     , m_jumpButton(named(new QToolButton(this), "patternJump", tr("この出目へ移動")))
     , m_exportButton(named(new QToolButton(this), "patternExport", tr("CSV に書き出す")))
+    , m_reviewDue(new ReviewDueLabel(this))
 {
     const bool withPictures = pictures && !pictures->isEmpty();
     const QSize cell = SymbolPictures::cellSize;
@@ -92,6 +94,7 @@ PatternBrowser::PatternBrowser(const StudyProgress &progress, const SymbolPictur
     layout->addWidget(buildFilterRow());
     layout->addWidget(m_view, 1);
     layout->addLayout(footer);
+    layout->addWidget(m_reviewDue);
 
     // Rows also come and go one at a time, as the unseen filter drops a
     // pattern the main window shows.
@@ -111,42 +114,59 @@ QWidget *PatternBrowser::buildFilterRow()
 {
     auto *row = new QWidget(this);
     row->setAccessibleName(tr("絞り込み"));
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    const auto addLabelled = [&](const QString &caption, QWidget *field) {
+    auto *lines = new QVBoxLayout(row);
+    lines->setContentsMargins(0, 0, 0, 0);
+    auto *layout = new QHBoxLayout;
+    // The look-alikes on a line of their own, so that the first keeps room
+    // for the text.
+    auto *lookAlikeLine = new QHBoxLayout;
+    lines->addLayout(layout);
+    lines->addLayout(lookAlikeLine);
+    const auto addLabelled = [&](const QString &caption, QWidget *field, QHBoxLayout *line) {
         auto *label = new QLabel(caption, row);
         label->setBuddy(field);
-        layout->addWidget(label);
-        layout->addWidget(field);
+        line->addWidget(label);
+        line->addWidget(field);
     };
 
     m_leftIndexBox = named(new QComboBox(row), "leftIndexFilter", tr("左リールの番号"));
     m_leftIndexBox->addItem(tr("すべて"), 0);
     for (int t = 1; t <= stopCount; ++t)
         m_leftIndexBox->addItem(QString::number(t), t);
-    addLabelled(tr("左(&L)"), m_leftIndexBox);
+    addLabelled(tr("左(&L)"), m_leftIndexBox, layout);
 
     m_familyBox = named(new QComboBox(row), "familyFilter", tr("判定の種類"));
     m_familyBox->addItem(tr("すべて"), 0);
     for (char letter : {'W', 'P', 'U', 'N'})
         m_familyBox->addItem(PatternMap::familyCaption(letter), int(letter));
-    addLabelled(tr("種類(&F)"), m_familyBox);
+    addLabelled(tr("種類(&F)"), m_familyBox, layout);
 
     m_codeBox = named(new QComboBox(row), "codeFilter", tr("判定のコード"));
     m_codeBox->addItem(tr("すべて"), -1);
     for (int code = 0; code < messageCodeCount; ++code)
         m_codeBox->addItem(QString::fromLatin1(codeName(MessageCode(code))), code);
-    addLabelled(tr("コード(&C)"), m_codeBox);
+    addLabelled(tr("コード(&C)"), m_codeBox, layout);
 
     m_textBox = named(new QLineEdit(row), "textFilter", tr("判定の文字"));
     m_textBox->setPlaceholderText(tr("判定の文字で絞り込み"));
     m_textBox->setClearButtonEnabled(true);
-    addLabelled(tr("文字(&T)"), m_textBox);
+    addLabelled(tr("文字(&T)"), m_textBox, layout);
 
     m_lampOnlyBox = named(new QCheckBox(tr("ランプ点灯のみ(&W)"), row), "lampOnlyFilter", tr("ランプ点灯のみ"));
     m_unseenOnlyBox = named(new QCheckBox(tr("未確認のみ(&U)"), row), "unseenOnlyFilter", tr("未確認のみ"));
     layout->addWidget(m_lampOnlyBox);
     layout->addWidget(m_unseenOnlyBox);
+
+    m_lookAlikeBox = named(new QComboBox(row), "lookAlikeFilter", tr("見た目が同じ出目"));
+    m_lookAlikeBox->addItem(tr("すべて"), -1);
+    m_lookAlikeBox->addItem(tr("リーチ目かどうかが違う"), int(ReviewLevel::ReachMe));
+    m_lookAlikeBox->addItem(tr("判定の種類が違う"), int(ReviewLevel::Family));
+    addLabelled(tr("見た目が同じ出目(&A)"), m_lookAlikeBox, lookAlikeLine);
+    auto *lookAlikeHint
+            = new QLabel(tr("リールに見える 3 × 3 の図柄が同じで答えの違う出目を、組ごとに並べます。"), row);
+    m_lookAlikeBox->setAccessibleDescription(lookAlikeHint->text());
+    lookAlikeLine->addWidget(lookAlikeHint);
+    lookAlikeLine->addStretch();
     layout->addStretch();
 
     connect(m_leftIndexBox, &QComboBox::currentIndexChanged, this,
@@ -158,6 +178,14 @@ QWidget *PatternBrowser::buildFilterRow()
         m_filter->setCode(code < 0 ? std::nullopt : std::optional(MessageCode(code)));
     });
     connect(m_textBox, &QLineEdit::textChanged, m_filter, &PatternFilter::setText);
+    connect(m_lookAlikeBox, &QComboBox::currentIndexChanged, this, [this] {
+        const int level = m_lookAlikeBox->currentData().toInt();
+        m_filter->setLookAlikes(level < 0 ? std::nullopt : std::optional(ReviewLevel(level)));
+        // A group's patterns side by side, left stops in order, unless a
+        // column already sorts them.
+        if (level >= 0 && m_filter->sortColumn() < 0)
+            m_view->sortByColumn(PatternTableModel::LeftIndex, Qt::AscendingOrder);
+    });
     connect(m_lampOnlyBox, &QCheckBox::toggled, m_filter, &PatternFilter::setLampOnly);
     connect(m_unseenOnlyBox, &QCheckBox::toggled, m_filter, &PatternFilter::setUnseenOnly);
     return row;
@@ -165,7 +193,9 @@ QWidget *PatternBrowser::buildFilterRow()
 
 void PatternBrowser::updateCount()
 {
-    const QString count = tr("%1 件（全 %2 件）").arg(m_filter->rowCount()).arg(patternCount);
+    const QString count = m_filter->lookAlikes()
+            ? tr("%1 組 %2 件（全 %3 件）").arg(m_filter->groupCount()).arg(m_filter->rowCount()).arg(patternCount)
+            : tr("%1 件（全 %2 件）").arg(m_filter->rowCount()).arg(patternCount);
     if (count == m_countLabel->text())
         return;
     m_countLabel->setText(count);
@@ -176,11 +206,16 @@ void PatternBrowser::updateCount()
 
 void PatternBrowser::clearFilters()
 {
-    for (QComboBox *box : {m_leftIndexBox, m_familyBox, m_codeBox})
+    for (QComboBox *box : {m_leftIndexBox, m_familyBox, m_codeBox, m_lookAlikeBox})
         box->setCurrentIndex(0);
     m_textBox->clear();
     m_lampOnlyBox->setChecked(false);
     m_unseenOnlyBox->setChecked(false);
+}
+
+void PatternBrowser::setReviewStore(ReviewStore *store, Clock clock)
+{
+    m_reviewDue->setStore(store, std::move(clock));
 }
 
 void PatternBrowser::showPattern(int patternIndex)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "review/clock.h"
+
 #include <QWidget>
 
 class QAbstractItemModel;
@@ -14,11 +16,14 @@ namespace sorvex {
 
 class PatternFilter;
 class PatternTableModel;
+class ReviewDueLabel;
+class ReviewStore;
 class StudyProgress;
 class SymbolPictures;
 
 // Every pattern in a sortable table under a row of filters, with a line
-// that says how many rows match.
+// that says how many rows match and, given 復習's store, one that says how
+// many cards are due today.
 class PatternBrowser : public QWidget
 {
     Q_OBJECT
@@ -38,6 +43,10 @@ public:
     void showPattern(int patternIndex);
     void clearFilters();
 
+    // Where 復習 keeps its cards; null hides the count of cards due.
+    void setReviewStore(ReviewStore *store, Clock clock = systemClock());
+    ReviewDueLabel *reviewDueLabel() const { return m_reviewDue; }
+
 private:
     QWidget *buildFilterRow();
     void updateCount();
@@ -51,9 +60,11 @@ private:
     QLineEdit *m_textBox = nullptr;
     QCheckBox *m_lampOnlyBox = nullptr;
     QCheckBox *m_unseenOnlyBox = nullptr;
+    QComboBox *m_lookAlikeBox = nullptr;
     QLabel *m_countLabel;
     QToolButton *m_jumpButton;
     QToolButton *m_exportButton;
+    ReviewDueLabel *m_reviewDue;
 };
 
 // A table as the study window's tables look: whole rows selected, no

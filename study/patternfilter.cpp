@@ -4,6 +4,10 @@
 #include "record/studyprogress.h"
 
 #include "judge/messagecatalogue.h"
+#include "machine/patternindex.h"
+#include "review/lookalikes.h"
+
+#include <set>
 
 namespace {
 
@@ -28,16 +32,28 @@ PatternFilter::PatternFilter(PatternTableModel *source, QObject *parent)
     // line break is found as typed.
     for (int code = 0; code < messageCodeCount; ++code)
         m_searchTexts[code] = searchForm(oneLineText(judgementText(MessageCode(code))));
+    for (ReviewLevel level : {ReviewLevel::ReachMe, ReviewLevel::Family}) {
+        std::vector<int> &ranks = m_groupRanks[std::size_t(level)];
+        ranks.assign(patternCount, -1);
+        const QList<QList<StopPattern>> groups = LookAlikes::window().ambiguousGroups(level);
+        for (int rank = 0; rank < groups.size(); ++rank) {
+            for (const StopPattern &pattern : groups[rank])
+                ranks[std::size_t(patternIndex(pattern))] = rank;
+        }
+    }
 }
 
 template<typename T>
-void PatternFilter::update(T &field, const T &value)
+void PatternFilter::update(T &field, const T &value, bool reorders)
 {
     if (field == value)
         return;
     field = value;
     m_refiltering = true;
-    invalidateFilter();
+    if (reorders)
+        invalidate();
+    else
+        invalidateFilter();
     m_refiltering = false;
     emit refiltered();
 }
@@ -73,6 +89,23 @@ void PatternFilter::setUnseenOnly(bool unseenOnly)
     update(m_unseenOnly, unseenOnly);
 }
 
+void PatternFilter::setLookAlikes(std::optional<ReviewLevel> level)
+{
+    // The order changes with the rows.
+    update(m_lookAlikes, level, true);
+}
+
+int PatternFilter::groupCount() const
+{
+    if (!m_lookAlikes)
+        return 0;
+    const std::vector<int> &ranks = m_groupRanks[std::size_t(*m_lookAlikes)];
+    std::set<int> groups;
+    for (int row = 0; row < rowCount(); ++row)
+        groups.insert(ranks[std::size_t(mapToSource(index(row, 0)).row())]);
+    return int(groups.size());
+}
+
 bool PatternFilter::filterAcceptsRow(int sourceRow, const QModelIndex &) const
 {
     // Straight from the judged records rather than through data(): a filter
@@ -88,6 +121,8 @@ bool PatternFilter::filterAcceptsRow(int sourceRow, const QModelIndex &) const
         return false;
     if (m_unseenOnly && m_source->progress().isSeen(sourceRow))
         return false;
+    if (m_lookAlikes && m_groupRanks[std::size_t(*m_lookAlikes)][std::size_t(sourceRow)] < 0)
+        return false;
     if (!m_searchText.isEmpty()
         && !m_searchTexts[static_cast<std::size_t>(judged.code)].contains(m_searchText, Qt::CaseInsensitive))
         return false;
@@ -96,6 +131,13 @@ bool PatternFilter::filterAcceptsRow(int sourceRow, const QModelIndex &) const
 
 bool PatternFilter::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
+    if (m_lookAlikes) {
+        const std::vector<int> &ranks = m_groupRanks[std::size_t(*m_lookAlikes)];
+        const int a = ranks[std::size_t(left.row())];
+        const int b = ranks[std::size_t(right.row())];
+        if (a != b)
+            return a < b;
+    }
     const int a = left.data(PatternTableModel::SortRole).toInt();
     const int b = right.data(PatternTableModel::SortRole).toInt();
     // Ties keep the pattern order, so a sorted list still reads t1, t2, t3.

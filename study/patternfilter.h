@@ -1,18 +1,23 @@
 #pragma once
 
 #include "judge/messagecode.h"
+#include "review/reviewlevel.h"
 
 #include <QSortFilterProxyModel>
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace sorvex {
 
 class PatternTableModel;
 
 // The browser's filters over a PatternTableModel; all of them must hold for
-// a row to show. Each setter re-filters only when its value changes.
+// a row to show. Each setter re-filters only when its value changes. The
+// look-alike filter keeps only patterns that look like another whose
+// answer at a level differs, and sorts each such group together, in the
+// order of its first pattern, whatever column sorts within it.
 class PatternFilter : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -30,6 +35,8 @@ public:
     void setText(const QString &text);
     void setLampOnly(bool lampOnly);
     void setUnseenOnly(bool unseenOnly);
+    // Nothing lists every pattern.
+    void setLookAlikes(std::optional<ReviewLevel> level);
 
     int leftIndex() const { return m_leftIndex; }
     char family() const { return m_family; }
@@ -37,6 +44,10 @@ public:
     QString text() const { return m_text; }
     bool lampOnly() const { return m_lampOnly; }
     bool unseenOnly() const { return m_unseenOnly; }
+    std::optional<ReviewLevel> lookAlikes() const { return m_lookAlikes; }
+    // The look-alike groups the rows shown belong to; 0 without the
+    // look-alike filter.
+    int groupCount() const;
     // True while a setter re-filters: the rows come and go one range at a
     // time, and a count taken meanwhile is neither the old nor the new.
     bool isRefiltering() const { return m_refiltering; }
@@ -50,8 +61,9 @@ protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
 private:
+    // reorders: the value also decides the order of the rows.
     template<typename T>
-    void update(T &field, const T &value);
+    void update(T &field, const T &value, bool reorders = false);
 
     PatternTableModel *m_source;
     int m_leftIndex = 0;
@@ -62,6 +74,10 @@ private:
     std::array<QString, messageCodeCount> m_searchTexts;
     bool m_lampOnly = false;
     bool m_unseenOnly = false;
+    std::optional<ReviewLevel> m_lookAlikes;
+    // By level and pattern index: the place of the pattern's look-alike
+    // group among those whose answers differ, or -1.
+    std::array<std::vector<int>, reviewLevelCount> m_groupRanks;
     bool m_refiltering = false;
 };
 

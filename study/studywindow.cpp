@@ -1,6 +1,5 @@
 #include "studywindow.h"
 
-#include "historymodel.h"
 #include "machine/patternindex.h"
 #include "patternbrowser.h"
 #include "patternfilter.h"
@@ -8,7 +7,9 @@
 #include "patternmapview.h"
 #include "patterntablemodel.h"
 #include "record/csvwriter.h"
+#include "record/historypagemodel.h"
 #include "record/studyprogress.h"
+#include "record/studyrecord.h"
 #include "seencountsmodel.h"
 
 #include "coordinator/reelcoordinator.h"
@@ -16,6 +17,7 @@
 #include "platform/messagebox.h"
 
 #include <QAction>
+#include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -42,9 +44,16 @@ StudyDialogs standardDialogs()
                 return QFileDialog::getSaveFileName(parent, caption, suggested, QObject::tr("CSV ファイル (*.csv)"));
             },
             [](QWidget *parent, const QString &question) {
-                return QMessageBox::question(parent, QGuiApplication::applicationDisplayName(), question,
-                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-                        == QMessageBox::Yes;
+                QMessageBox box(QMessageBox::Question, QObject::tr("記録を消去"), question, QMessageBox::NoButton,
+                                parent);
+                QPushButton *yes = box.addButton(QObject::tr("はい(&Y)"), QMessageBox::YesRole);
+                box.setDefaultButton(box.addButton(QObject::tr("いいえ(&N)"), QMessageBox::NoRole));
+                box.exec();
+                return box.clickedButton() == yes;
+            },
+            [](QWidget *parent, const QString &caption, const QString &suggested) {
+                return QFileDialog::getSaveFileName(parent, caption, suggested,
+                                                    QObject::tr("Sorvex の記録 (*.sqlite)"));
             },
     };
 }
@@ -68,7 +77,7 @@ StudyWindow::StudyWindow(ReelCoordinator &coordinator, StudyProgress &progress, 
     , m_progress(progress)
     , m_dialogs(standardDialogs())
     , m_tabs(new QTabWidget(this))
-    , m_historyModel(new HistoryModel(progress, this))
+    , m_historyModel(new HistoryPageModel(progress.record(), this))
     , m_seenModel(new SeenCountsModel(progress, this))
 {
     setObjectName(QStringLiteral("studyWindow"));
@@ -113,10 +122,10 @@ QWidget *StudyWindow::buildHistoryPage()
 {
     auto *page = new QWidget(m_tabs);
     m_historyView = newStudyTable(page, "historyView", tr("履歴"), m_historyModel);
-    fitColumn(m_historyView, HistoryModel::Time, QStringLiteral("0000-00-00 00:00:00"));
-    fitColumn(m_historyView, HistoryModel::Pattern, QStringLiteral("出目（左-中-右）"));
-    fitColumn(m_historyView, HistoryModel::Code, QStringLiteral("コード"));
-    fitColumn(m_historyView, HistoryModel::Text, widestJudgementText());
+    fitColumn(m_historyView, HistoryPageModel::Time, QStringLiteral("0000-00-00 00:00:00"));
+    fitColumn(m_historyView, HistoryPageModel::Pattern, QStringLiteral("出目（左-中-右）"));
+    fitColumn(m_historyView, HistoryPageModel::Code, QStringLiteral("コード"));
+    fitColumn(m_historyView, HistoryPageModel::Text, widestJudgementText());
     m_historyView->horizontalHeader()->setStretchLastSection(true);
 
     auto *jumpButton = toolButton(page, "historyJump", tr("この出目へ移動"));
@@ -124,7 +133,7 @@ QWidget *StudyWindow::buildHistoryPage()
     connect(exportButton, &QToolButton::clicked, this, &StudyWindow::exportHistory);
     m_historyJump = installJump(m_historyView, jumpButton);
 
-    auto *note = new QLabel(tr("メイン画面に表示した判定のうち新しい %1 件").arg(StudyProgress::historyLimit), page);
+    auto *note = new QLabel(tr("メイン画面に表示したすべての判定（新しい順）"), page);
     auto *footer = new QHBoxLayout;
     footer->addWidget(note, 1);
     footer->addWidget(jumpButton);
@@ -151,12 +160,18 @@ QWidget *StudyWindow::buildSeenPage()
     reset->setAccessibleName(tr("記録を消去"));
     reset->setAccessibleDescription(tr("履歴と確認状況をすべて消去します。先に確認します。"));
     connect(reset, &QPushButton::clicked, this, &StudyWindow::resetProgress);
+    auto *backUp = new QPushButton(tr("記録を書き出す…"), page);
+    backUp->setObjectName(QStringLiteral("backUpRecord"));
+    backUp->setAccessibleName(tr("記録を書き出す"));
+    backUp->setAccessibleDescription(tr("記録のすべてを、選んだファイルに写します。"));
+    connect(backUp, &QPushButton::clicked, this, &StudyWindow::backUpRecord);
     connect(&m_progress, &StudyProgress::changed, this, &StudyWindow::updateSeenTotal);
     connect(&m_progress, &StudyProgress::wasReset, this, &StudyWindow::updateSeenTotal);
     updateSeenTotal();
 
     auto *footer = new QHBoxLayout;
     footer->addWidget(m_seenTotal, 1);
+    footer->addWidget(backUp);
     footer->addWidget(reset);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(m_seenView, 1);
@@ -265,6 +280,19 @@ void StudyWindow::resetProgress()
         m_progress.reset();
 }
 
+void StudyWindow::backUpRecord()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString suggested = QDir(folder).filePath(
+            QStringLiteral("sorvex-record-%1.sqlite").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+    const QString path = m_dialogs.saveRecordName(this, tr("記録を書き出す"), suggested);
+    if (path.isEmpty())
+        return;
+    const QString error = m_progress.record().backUpTo(path);
+    if (!error.isEmpty())
+        showMessage(this, error);
+}
+
 void StudyWindow::exportPatterns()
 {
     QList<int> columns;
@@ -279,7 +307,7 @@ void StudyWindow::exportPatterns()
 void StudyWindow::exportHistory()
 {
     QList<int> columns;
-    for (int column = 0; column < HistoryModel::ColumnCount; ++column)
+    for (int column = 0; column < HistoryPageModel::ColumnCount; ++column)
         columns.append(column);
     exportRows(modelRows(*m_historyModel, PatternTableModel::FullTextRole, columns),
                QStringLiteral("sorvex-history.csv"));

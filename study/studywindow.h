@@ -13,7 +13,7 @@ class QToolButton;
 
 namespace sorvex {
 
-class HistoryModel;
+class HistoryPageModel;
 class PatternBrowser;
 class PatternMap;
 class PatternMapView;
@@ -30,6 +30,9 @@ struct StudyDialogs
     std::function<QString(QWidget *parent, const QString &caption, const QString &suggestedPath)> saveFileName;
     // Yes or no to a question.
     std::function<bool(QWidget *parent, const QString &question)> confirm;
+    // The path to write a copy of the record to, or empty when the user
+    // cancels.
+    std::function<QString(QWidget *parent, const QString &caption, const QString &suggestedPath)> saveRecordName;
 };
 
 // リーチ目の研究: every pattern with its judgement, the judgements the main
@@ -58,6 +61,8 @@ public:
     void exportPatterns();
     void exportHistory();
     void resetProgress();
+    // 「記録を書き出す…」: a copy of the whole record, where the player says.
+    void backUpRecord();
 
 private:
     struct Jump
@@ -81,7 +86,7 @@ private:
     StudyDialogs m_dialogs;
     QTabWidget *m_tabs;
     PatternBrowser *m_browser;
-    HistoryModel *m_historyModel;
+    HistoryPageModel *m_historyModel;
     QTableView *m_historyView = nullptr;
     SeenCountsModel *m_seenModel;
     QTableView *m_seenView = nullptr;

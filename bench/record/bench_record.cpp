@@ -27,36 +27,15 @@ namespace {
 
 constexpr qint64 millionRows = 1000000;
 
-QString temporaryPath(const QString &name)
-{
-    return QDir(QDir::tempPath())
-            .filePath(
-                    QStringLiteral("sorvex-bench-record-v%1-%2.sqlite").arg(recordschema::currentVersion()).arg(name));
-}
-
-// Built under a name of its own and renamed into place, so that two runs at
-// once never see half a fixture.
-QString fixture(const QString &name, qint64 rows)
-{
-    const QString path = temporaryPath(name);
-    if (QFile::exists(path))
-        return path;
-    const QString building = path + QStringLiteral(".building-%1").arg(QCoreApplication::applicationPid());
-    fillHistory(building, rows, fixtureTime());
-    QFile::rename(building, path);
-    QFile::remove(building);
-    return path;
-}
-
 const QString &millionPath()
 {
-    static const QString path = fixture(QStringLiteral("million"), millionRows);
+    static const QString path = cachedFixture(QStringLiteral("million"), millionRows);
     return path;
 }
 
 const QString &emptyPath()
 {
-    static const QString path = fixture(QStringLiteral("empty"), 0);
+    static const QString path = cachedFixture(QStringLiteral("empty"), 0);
     return path;
 }
 

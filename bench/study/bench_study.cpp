@@ -1,13 +1,14 @@
-// Timings of the study window: opening it, filtering the 9261 patterns,
-// jumping the main window's reels, and the progress file. Run it on the
+// Timings of the study window: opening it (also over a record of a million
+// judgements), scrolling its history to the oldest row, filtering the 9261
+// patterns, jumping the main window's reels, and the work of one judgement. Run it on the
 // display the program will use (e.g. under xvfb-run); without a display it
 // falls back to the offscreen platform.
 #include "picturefolder.h"
+#include "recordfixture.h"
 
 #include "app/studytools.h"
 #include "machine/patternindex.h"
-#include "record/progressfile.h"
-#include "record/studyprogress.h"
+#include "record/studyrecord.h"
 #include "study/patternbrowser.h"
 #include "study/patternfilter.h"
 #include "study/studywindow.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -41,23 +43,27 @@ void waitExposed(QWidget *window)
         std::abort();
 }
 
-// A player's long study: every pattern seen, the history full.
-void fill(StudyProgress &progress)
+// A player's long study: every pattern seen.
+void fill(StudyRecord &record)
 {
-    const QDateTime time = QDateTime::currentDateTime();
     for (int index = 0; index < patternCount; ++index)
-        progress.record({time, patternAt(index), JudgementCause::Jump, {}});
-    for (int i = 0; i < StudyProgress::historyLimit; ++i)
-        progress.record({time, patternAt(i * 40), JudgementCause::Spin, {3, 1, 2}});
+        record.addJudgement(judgementOf(patternAt(index), JudgementCause::Jump));
+}
+
+const QString &millionRecordPath()
+{
+    static const QString path = cachedFixture(QStringLiteral("million"), 1000000);
+    return path;
 }
 
 // F2 to the window on screen, its pattern list laid out and painted. The
 // launcher lives as long as the main window, so it is made untimed.
-void BM_StudyWindowOpened(benchmark::State &state)
+void BM_StudyWindowOpened(benchmark::State &state, bool millionRows)
 {
+    const QString path = millionRows ? millionRecordPath() : QString();
     for (auto _ : state) {
         state.PauseTiming();
-        auto launcher = std::make_unique<StudyTools>(g_riru, QString());
+        auto launcher = std::make_unique<StudyTools>(g_riru, path);
         state.ResumeTiming();
         StudyWindow *window = launcher->showWindow();
         waitExposed(window);
@@ -69,11 +75,30 @@ void BM_StudyWindowOpened(benchmark::State &state)
     }
 }
 
+// The history of a million judgements, its scroll bar dragged from the top
+// to the bottom and back, each time painted with its rows: the oldest row
+// shows without a pause, and only a few pages are held.
+void BM_HistoryScrolledToTheEnd(benchmark::State &state)
+{
+    StudyTools tools(g_riru, millionRecordPath());
+    StudyWindow *window = tools.showWindow();
+    window->tabs()->setCurrentIndex(1);
+    waitExposed(window);
+    QScrollBar *bar = window->historyView()->verticalScrollBar();
+    bool atEnd = false;
+    for (auto _ : state) {
+        atEnd = !atEnd;
+        bar->setValue(atEnd ? bar->maximum() : bar->minimum());
+        window->historyView()->viewport()->repaint();
+    }
+    state.counters["rows"] = double(window->historyView()->model()->rowCount());
+}
+
 // One filter change of the browser, with the list and its count redrawn.
 void BM_FilterChanged(benchmark::State &state)
 {
     StudyTools launcher(g_riru, QString());
-    fill(launcher.progress());
+    fill(launcher.record());
     StudyWindow *window = launcher.showWindow();
     waitExposed(window);
     PatternFilter *filter = window->browser()->filter();
@@ -131,47 +156,17 @@ void BM_JudgementListeners(benchmark::State &state)
     ReelMachine &machine = g_riru->machine();
     for (auto _ : state)
         machine.stepUp(3);
-    state.counters["history"] = double(tools.progress().history().size());
-}
-
-void BM_ProgressSaved(benchmark::State &state)
-{
-    QTemporaryDir dir;
-    StudyProgress progress;
-    fill(progress);
-    const QString path = dir.filePath(QStringLiteral("progress.json"));
-    QString error;
-    for (auto _ : state) {
-        if (!saveProgress(path, progress, &error))
-            std::abort();
-    }
-}
-
-void BM_ProgressLoaded(benchmark::State &state)
-{
-    QTemporaryDir dir;
-    StudyProgress saved;
-    fill(saved);
-    const QString path = dir.filePath(QStringLiteral("progress.json"));
-    QString error;
-    if (!saveProgress(path, saved, &error))
-        std::abort();
-    for (auto _ : state) {
-        StudyProgress progress;
-        if (loadProgress(path, progress).outcome != ProgressLoad::Loaded)
-            std::abort();
-        benchmark::DoNotOptimize(progress.patternsSeen());
-    }
+    state.counters["history"] = double(tools.record().historyCount());
 }
 
 } // namespace
 
-BENCHMARK(BM_StudyWindowOpened)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_StudyWindowOpened, empty, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_StudyWindowOpened, millionRows, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HistoryScrolledToTheEnd)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FilterChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_JumpShown)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_JudgementListeners)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ProgressSaved)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ProgressLoaded)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char *argv[])
 {

@@ -1,6 +1,7 @@
 #include "quizsession.h"
 
 #include "judge/subtables.h"
+#include "review/lookalikes.h"
 
 namespace sorvex {
 
@@ -31,19 +32,29 @@ CodeFamily familyOf(MessageCode code)
     }
 }
 
-QuizSession::QuizSession(quint32 seed, QuizLevel level, int leftIndex)
+QuizSession::QuizSession(quint32 seed, QuizLevel level, int leftIndex, bool withLookAlikes)
     : m_random(seed)
     , m_level(level)
     , m_leftIndex(leftIndex >= 1 && leftIndex <= stopCount ? leftIndex : 0)
+    , m_withLookAlikes(withLookAlikes)
 {
+    const LookAlikes &lookAlikes = LookAlikes::window();
     for (int t1 = 1; t1 <= stopCount; ++t1) {
         if (m_leftIndex && t1 != m_leftIndex)
             continue;
         for (int t2 = 1; t2 <= stopCount; ++t2) {
-            for (int t3 = 1; t3 <= stopCount; ++t3)
-                (isWin(cellCode(t1, t2, t3)) ? m_lit : m_unlit).push_back({t1, t2, t3});
+            for (int t3 = 1; t3 <= stopCount; ++t3) {
+                const StopPattern pattern {t1, t2, t3};
+                if (withLookAlikes || lookAlikes.decides(pattern, level))
+                    (isWin(cellCode(t1, t2, t3)) ? m_lit : m_unlit).push_back(pattern);
+            }
         }
     }
+}
+
+bool QuizSession::currentShowsStops() const
+{
+    return m_current && !LookAlikes::window().decides(*m_current, m_level);
 }
 
 StopPattern QuizSession::drawFresh()

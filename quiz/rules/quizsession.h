@@ -3,6 +3,7 @@
 #include "machine/stoppattern.h"
 
 #include "judge/messagecode.h"
+#include "review/reviewlevel.h"
 
 #include <QList>
 #include <QRandomGenerator>
@@ -13,11 +14,9 @@
 
 namespace sorvex {
 
-// What a question asks.
-enum class QuizLevel : quint8 {
-    ReachMe, // is it a reach-me pattern (bonus confirmed)? yes or no
-    Family,  // which family: W, P, U or N
-};
+// What a question asks, as 復習 asks it: ReachMe, is it a reach-me pattern
+// (bonus confirmed)? yes or no; Family, which family: W, P, U or N.
+using QuizLevel = ReviewLevel;
 
 // The four families a harder question offers, in the order of keys 1-4.
 enum class CodeFamily : quint8 { W, P, U, N };
@@ -33,7 +32,10 @@ struct QuizScore
 // One run of the reach-me quiz. Questions are drawn with a seed of the
 // player's choosing, so that a run can be practised again exactly: half of
 // them from the patterns that light the lamp, never the same pattern twice
-// in a row, optionally only with one left stop. A pattern answered wrong
+// in a row, optionally only with one left stop. By default only patterns
+// whose visible 3 × 3 symbols decide the answer at the level are drawn;
+// with look-alikes, the others too, and those are asked with their stop
+// numbers. A pattern answered wrong
 // comes back two questions later, so within the next five; so does one
 // asked again and dropped unanswered. The results per code over every run
 // are the record's, not the session's.
@@ -41,10 +43,14 @@ class QuizSession
 {
 public:
     // leftIndex 0 draws from all 21 left stops.
-    QuizSession(quint32 seed, QuizLevel level, int leftIndex = 0);
+    QuizSession(quint32 seed, QuizLevel level, int leftIndex = 0, bool withLookAlikes = false);
 
     QuizLevel level() const { return m_level; }
     int leftIndex() const { return m_leftIndex; }
+    bool withLookAlikes() const { return m_withLookAlikes; }
+    // The current question's look does not decide its answer: the
+    // question shows its stop numbers.
+    bool currentShowsStops() const;
 
     // Draws the next question; it stays the current one until answered.
     StopPattern nextQuestion();
@@ -80,6 +86,7 @@ private:
     QRandomGenerator m_random;
     QuizLevel m_level;
     int m_leftIndex;
+    bool m_withLookAlikes;
     std::vector<StopPattern> m_lit;
     std::vector<StopPattern> m_unlit;
     std::deque<Review> m_reviews;

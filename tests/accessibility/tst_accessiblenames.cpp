@@ -13,6 +13,7 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <memory>
@@ -44,6 +45,8 @@ class TestAccessibleNames : public QObject
     Q_OBJECT
 
 private slots:
+    // The quiz keeps its settings in a folder of the tests' own.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void everyControlOfEveryWindowHasAName_data();
     void everyControlOfEveryWindowHasAName();
 };

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -55,6 +56,7 @@ private slots:
     void aRestingReelDescribesItsThreeSymbols_data();
     void aRestingReelDescribesItsThreeSymbols();
     void aSpinningReelIsDescribedWhenItStops();
+    void theStopNumberTellsLookAlikesApart();
     void everyJudgementIsAnnounced();
     void aConcealedJudgementIsNotSpoken();
     void theQuizAnnouncesQuestionsAndAnswers();
@@ -68,6 +70,8 @@ private:
 
 void TestScreenReader::initTestCase()
 {
+    // The quiz keeps its settings in a folder of the tests' own.
+    QStandardPaths::setTestModeEnabled(true);
     // Qt tells a screen reader of changes only while one listens; this
     // stands in for one, through the window system's bridge.
     QPlatformAccessibility *bridge = QGuiApplicationPrivate::platformIntegration()->accessibility();
@@ -110,19 +114,20 @@ void TestScreenReader::aRestingReelDescribesItsThreeSymbols_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("description");
-    // Top, middle and bottom row; a new window stands at top-row index 1.
+    // The stop number (the top-row index), then the top, middle and bottom
+    // row; a new window stands at top-row index 1.
     QTest::newRow("left at start-up") << ""
                                       << "Image1"
-                                      << "赤７、チェリー、魚雷";
+                                      << "左リール 1番: 赤７、チェリー、魚雷";
     QTest::newRow("left, one down") << "r1sita"
                                     << "Image1"
-                                    << "リプレイ、赤７、チェリー";
+                                    << "左リール 21番: リプレイ、赤７、チェリー";
     QTest::newRow("middle, one up") << "r2ue"
                                     << "Image2"
-                                    << "チェリー、リプレイ、プラム";
+                                    << "中リール 2番: チェリー、リプレイ、プラム";
     QTest::newRow("right, one down") << "r3sita"
                                      << "Image3"
-                                     << "チェリー、赤７、プラム";
+                                     << "右リール 21番: チェリー、赤７、プラム";
 }
 
 void TestScreenReader::aRestingReelDescribesItsThreeSymbols()
@@ -153,7 +158,24 @@ void TestScreenReader::aSpinningReelIsDescribedWhenItStops()
     QVERIFY(heard.isEmpty());
     m_window->control<QAbstractButton>("r1stop")->click();
     // Two ticks from stop 21 (index 1): index 20.
-    QCOMPARE(accessibleText(left, QAccessible::Description), QStringLiteral("プラム、リプレイ、赤７"));
+    QCOMPARE(accessibleText(left, QAccessible::Description), QStringLiteral("左リール 20番: プラム、リプレイ、赤７"));
+}
+
+void TestScreenReader::theStopNumberTellsLookAlikesApart()
+{
+    // Left stops 2 and 7 show the same three symbols; the number tells
+    // them apart.
+    ReelMachine &machine = m_window->riru().machine();
+    QObject *left = m_window->control("Image1");
+    QVERIFY(machine.moveTo({11, 4, 3}));
+    QCOMPARE(accessibleText(left, QAccessible::Description), QStringLiteral("左リール 11番: 魚雷、赤７、魚雷"));
+    QVERIFY(machine.moveTo({2, 4, 3}));
+    const QString two = accessibleText(left, QAccessible::Description);
+    QVERIFY(machine.moveTo({7, 4, 3}));
+    const QString seven = accessibleText(left, QAccessible::Description);
+    QVERIFY2(two.startsWith(QStringLiteral("左リール 2番: ")), qPrintable(two));
+    QVERIFY2(seven.startsWith(QStringLiteral("左リール 7番: ")), qPrintable(seven));
+    QCOMPARE(two.section(QStringLiteral(": "), 1), seven.section(QStringLiteral(": "), 1));
 }
 
 void TestScreenReader::everyJudgementIsAnnounced()

@@ -5,7 +5,6 @@
 #include "machine/patternindex.h"
 #include "machine/reelmachine.h"
 #include "machine/strips.h"
-#include "record/studyprogress.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -51,12 +50,11 @@ private slots:
     void onlyAPracticeSpinIsStoppedAsOfAPress();
 
 private:
-    void recordInto(StudyProgress &record);
-
     std::unique_ptr<ReelMachine> m_machine;
     std::unique_ptr<testing::FakeJudgementDisplay> m_display;
     std::unique_ptr<ReelCoordinator> m_coordinator;
-    std::unique_ptr<StudyProgress> m_record;
+    // What the coordinator recorded, newest first, as the history shows it.
+    QList<JudgementEvent> m_recorded;
 };
 
 void TestReelCoordinator::init()
@@ -64,14 +62,13 @@ void TestReelCoordinator::init()
     m_machine = std::make_unique<ReelMachine>();
     m_display = std::make_unique<testing::FakeJudgementDisplay>(*m_machine);
     m_coordinator = std::make_unique<ReelCoordinator>(*m_machine, *m_display);
-    m_record = std::make_unique<StudyProgress>();
-    connect(m_coordinator.get(), &ReelCoordinator::judgementRecorded, m_record.get(),
-            [this](const JudgementEvent &event) { m_record->record(historyEntry(event)); });
+    m_recorded.clear();
+    connect(m_coordinator.get(), &ReelCoordinator::judgementRecorded, this,
+            [this](const JudgementEvent &event) { m_recorded.prepend(event); });
 }
 
 void TestReelCoordinator::cleanup()
 {
-    m_record.reset();
     m_coordinator.reset();
     m_display.reset();
     m_machine.reset();
@@ -86,8 +83,7 @@ void TestReelCoordinator::aConcealedQuestionIsNotHistoryUntilAnswered()
     QCOMPARE(m_display->shownText(), QString());
     QCOMPARE(judged.size(), 1);
     // Neither the history nor the seen counts give the answer away.
-    QVERIFY(m_record->history().empty());
-    QCOMPARE(m_record->patternsSeen(), 0);
+    QVERIFY(m_recorded.isEmpty());
     QVERIFY(m_coordinator->canAnswer());
 
     const std::optional<JudgementEvent> answered = m_coordinator->answerQuestion();
@@ -96,12 +92,12 @@ void TestReelCoordinator::aConcealedQuestionIsNotHistoryUntilAnswered()
     QVERIFY(answered->lampLit);
     QVERIFY(!m_display->isConcealed());
     QVERIFY(m_display->isLampShown());
-    QCOMPARE(m_record->history().size(), std::size_t(1));
-    QCOMPARE(m_record->history().front().cause, JudgementCause::Quiz);
-    QVERIFY(m_record->isSeen(patternIndex(question)));
+    QCOMPARE(m_recorded.size(), 1);
+    QCOMPARE(m_recorded.front().cause, JudgementCause::Quiz);
+    QCOMPARE(asList(m_recorded.front().pattern), asList(question));
     // Answered once only.
     QVERIFY(!m_coordinator->answerQuestion());
-    QCOMPARE(m_record->history().size(), std::size_t(1));
+    QCOMPARE(m_recorded.size(), 1);
 }
 
 void TestReelCoordinator::theQuestionGoesTheMomentTheReelsStart()
@@ -136,8 +132,7 @@ void TestReelCoordinator::aJumpWithdrawsTheQuestion()
     QCOMPARE(withdrawn.first().at(0).value<QuestionWithdrawal>(), QuestionWithdrawal::Jumped);
     QVERIFY(!m_coordinator->hasOpenQuestion());
     QVERIFY(!m_display->isConcealed());
-    QCOMPARE(m_display->shownText(), m_record->history().empty() ? QString() : m_display->shownText());
-    QCOMPARE(m_record->history().front().cause, JudgementCause::Jump);
+    QCOMPARE(m_recorded.front().cause, JudgementCause::Jump);
 }
 
 void TestReelCoordinator::aStepWithdrawsTheQuestionBeforeItIsJudged()
@@ -161,12 +156,12 @@ void TestReelCoordinator::aWithdrawnQuestionIsHistoryOnce()
     m_coordinator->askQuestion(question);
     m_machine->stepDown(2);
     // The question's pattern was on the reels, then the step's.
-    QCOMPARE(m_record->history().size(), std::size_t(2));
-    QCOMPARE(m_record->history()[1].cause, JudgementCause::Quiz);
-    QCOMPARE(asList(m_record->history()[1].pattern), asList(question));
-    QCOMPARE(m_record->history()[0].cause, JudgementCause::Step);
+    QCOMPARE(m_recorded.size(), 2);
+    QCOMPARE(m_recorded[1].cause, JudgementCause::Quiz);
+    QCOMPARE(asList(m_recorded[1].pattern), asList(question));
+    QCOMPARE(m_recorded[0].cause, JudgementCause::Step);
     m_coordinator->withdrawQuestion(QuestionWithdrawal::Closed);
-    QCOMPARE(m_record->history().size(), std::size_t(2));
+    QCOMPARE(m_recorded.size(), 2);
 }
 
 void TestReelCoordinator::movesAreRefusedWhileTheReelsRun()
@@ -205,7 +200,7 @@ void TestReelCoordinator::eachRestIsRecordedOnce()
         machine.stop(3);
         machine.stop(1);
         machine.stop(2);
-        QCOMPARE(m_record->history().front().stopOrder, (QList<int> {3, 1, 2}));
+        QCOMPARE(m_recorded.front().stopOrder, (QList<int> {3, 1, 2}));
     } else if (play == QLatin1String("step")) {
         machine.stepUp(3);
     } else {
@@ -220,11 +215,11 @@ void TestReelCoordinator::eachRestIsRecordedOnce()
         }
         machine.sequencerTick();
     }
-    QCOMPARE(int(m_record->history().size()), recorded);
+    QCOMPARE(int(m_recorded.size()), recorded);
     const std::map<QString, JudgementCause> causes = {{QStringLiteral("spin"), JudgementCause::Spin},
                                                       {QStringLiteral("step"), JudgementCause::Step},
                                                       {QStringLiteral("auto"), JudgementCause::AutoMode}};
-    QCOMPARE(m_record->history().front().cause, causes.at(cause));
+    QCOMPARE(m_recorded.front().cause, causes.at(cause));
 }
 
 void TestReelCoordinator::refusalChangesAreReported()
@@ -320,10 +315,10 @@ void TestReelCoordinator::aPracticeSpinIsHistoryAsPractice()
     for (int reel : {1, 3, 2})
         m_coordinator->stopPractice(reel, m_coordinator->practiceTime());
     QVERIFY(m_coordinator->isAtRest());
-    QCOMPARE(m_record->history().size(), std::size_t(1));
-    QCOMPARE(m_record->history().front().cause, JudgementCause::Practice);
-    QCOMPARE(m_record->history().front().stopOrder, (QList<int> {1, 3, 2}));
-    QCOMPARE(m_record->history().front().pattern.t1, 21);
+    QCOMPARE(m_recorded.size(), 1);
+    QCOMPARE(m_recorded.front().cause, JudgementCause::Practice);
+    QCOMPARE(m_recorded.front().stopOrder, (QList<int> {1, 3, 2}));
+    QCOMPARE(m_recorded.front().pattern.t1, 21);
     QVERIFY(!m_coordinator->isPracticeReelSpinning(1));
 }
 

@@ -1,6 +1,7 @@
 #include "quiz/rules/quizsession.h"
 
 #include "judge/subtables.h"
+#include "review/lookalikes.h"
 
 #include <QTest>
 
@@ -48,6 +49,10 @@ private slots:
     void halfTheQuestionsLightTheLamp();
     void noPatternTwiceInARow();
     void aLeftIndexLimitsTheQuestions();
+    void onlyWhatTheReelsDecideByDefault_data();
+    void onlyWhatTheReelsDecideByDefault();
+    void lookAlikesAreAskedWithTheirStops_data();
+    void lookAlikesAreAskedWithTheirStops();
     void aWrongAnswerComesBackWithinFive();
     void aDroppedRepeatComesBackWithinFive();
     void neverTwiceInARowAfterADrop();
@@ -117,6 +122,62 @@ void TestQuizSession::aLeftIndexLimitsTheQuestions()
         QCOMPARE(session.nextQuestion().t1, 21);
         answerFamily(session, CodeFamily::N);
     }
+}
+
+void TestQuizSession::onlyWhatTheReelsDecideByDefault_data()
+{
+    QTest::addColumn<QuizLevel>("level");
+    QTest::addColumn<int>("leftIndex");
+    QTest::newRow("yes/no") << QuizLevel::ReachMe << 0;
+    QTest::newRow("family") << QuizLevel::Family << 0;
+    // Left stops 3, 8, 16 and 19 look alike: 175 of each one's 441
+    // patterns (213 for the family) are traps.
+    QTest::newRow("yes/no, left stop 3") << QuizLevel::ReachMe << 3;
+    QTest::newRow("family, left stop 16") << QuizLevel::Family << 16;
+}
+
+void TestQuizSession::onlyWhatTheReelsDecideByDefault()
+{
+    QFETCH(QuizLevel, level);
+    QFETCH(int, leftIndex);
+    QuizSession session(2026, level, leftIndex);
+    QVERIFY(!session.withLookAlikes());
+    int lit = 0;
+    for (int i = 0; i < 10000; ++i) {
+        const StopPattern question = session.nextQuestion();
+        QVERIFY2(LookAlikes::window().decides(question, level), qPrintable(QStringLiteral("question %1").arg(i + 1)));
+        QVERIFY(!session.currentShowsStops());
+        lit += isLit(question);
+        // Every fourth wrong, so that repeats are drawn too.
+        if (level == QuizLevel::ReachMe)
+            answerReachMe(session, isLit(question) == (i % 4 != 0));
+        else
+            answerFamily(session, i % 4 ? familyOf(judgedCode(session)) : CodeFamily::N);
+    }
+    // Still about half lit.
+    QVERIFY2(lit > 4500 && lit < 5500, qPrintable(QString::number(lit)));
+}
+
+void TestQuizSession::lookAlikesAreAskedWithTheirStops_data()
+{
+    QTest::addColumn<QuizLevel>("level");
+    QTest::newRow("yes/no") << QuizLevel::ReachMe;
+    QTest::newRow("family") << QuizLevel::Family;
+}
+
+void TestQuizSession::lookAlikesAreAskedWithTheirStops()
+{
+    QFETCH(QuizLevel, level);
+    QuizSession session(2026, level, 3, true);
+    int withStops = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const StopPattern question = session.nextQuestion();
+        QCOMPARE(session.currentShowsStops(), !LookAlikes::window().decides(question, level));
+        withStops += session.currentShowsStops();
+        session.dropQuestion();
+    }
+    QVERIFY2(withStops > 100, qPrintable(QString::number(withStops)));
+    QVERIFY(!session.currentShowsStops());
 }
 
 void TestQuizSession::aWrongAnswerComesBackWithinFive()

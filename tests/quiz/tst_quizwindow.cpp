@@ -3,14 +3,18 @@
 #include "coordinator/reelcoordinator.h"
 #include "judge/messagecatalogue.h"
 #include "judge/subtables.h"
+#include "machine/patternindex.h"
 #include "quiz/quizwindow.h"
 #include "record/studyprogress.h"
+#include "record/studyrecord.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
 
@@ -26,6 +30,7 @@ class TestQuizWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -46,17 +51,28 @@ private:
     std::unique_ptr<ReelMachine> m_machine;
     std::unique_ptr<testing::FakeJudgementDisplay> m_display;
     std::unique_ptr<ReelCoordinator> m_coordinator;
-    std::unique_ptr<StudyProgress> m_record;
+    std::unique_ptr<StudyRecord> m_record;
+    std::unique_ptr<StudyProgress> m_progress;
     std::unique_ptr<QuizWindow> m_quiz;
 };
 
+void TestQuizWindow::initTestCase()
+{
+    // The window keeps its settings between runs: in a folder of the
+    // tests' own, emptied before each test.
+    QStandardPaths::setTestModeEnabled(true);
+}
+
 void TestQuizWindow::init()
 {
+    QSettings().clear();
     m_machine = std::make_unique<ReelMachine>();
     m_display = std::make_unique<testing::FakeJudgementDisplay>(*m_machine);
     m_coordinator = std::make_unique<ReelCoordinator>(*m_machine, *m_display);
-    m_record = std::make_unique<StudyProgress>();
-    m_quiz = std::make_unique<QuizWindow>(*m_coordinator, *m_record);
+    m_record = std::make_unique<StudyRecord>(QString());
+    m_progress = std::make_unique<StudyProgress>(*m_record);
+    m_quiz = std::make_unique<QuizWindow>(*m_coordinator, *m_progress);
+    connect(m_quiz.get(), &QuizWindow::answered, m_record.get(), &StudyRecord::addQuizAnswer);
     m_quiz->show();
     QApplication::setActiveWindow(m_quiz.get());
     QVERIFY(QTest::qWaitForWindowActive(m_quiz.get()));
@@ -65,6 +81,7 @@ void TestQuizWindow::init()
 void TestQuizWindow::cleanup()
 {
     m_quiz.reset();
+    m_progress.reset();
     m_record.reset();
     m_coordinator.reset();
     m_display.reset();
@@ -106,16 +123,22 @@ void TestQuizWindow::answersByKey()
         const MessageCode code = questionCode();
         press(Qt::Key(key));
         QCOMPARE(answered.size(), question);
-        QCOMPARE(answered.last().at(0).value<MessageCode>(), code);
-        QCOMPARE(answered.last().at(1).toBool(), saysReachMe == isWin(code));
+        const auto answer = answered.last().at(0).value<QuizAnswer>();
+        QCOMPARE(patternCode(patternIndex(answer.pattern)), code);
+        QCOMPARE(answer.level, QStringLiteral("reach-me"));
+        QCOMPARE(answer.answer, saysReachMe ? QStringLiteral("yes") : QStringLiteral("no"));
+        QCOMPARE(answer.correct, saysReachMe == isWin(code));
+        QVERIFY(answer.seconds >= 0);
         // The answer reveals the judgement as the machine shows it.
         QCOMPARE(m_display->shownText(), judgementText(code));
         QCOMPARE(m_display->isLampShown(), isWin(code));
         QVERIFY(!m_quiz->session().currentQuestion());
     }
     QCOMPARE(m_quiz->session().score().asked, 6);
-    QVERIFY2(feedback().contains(QLatin1String(codeName(answered.last().at(0).value<MessageCode>()))),
-             qPrintable(feedback()));
+    const StopPattern last = answered.last().at(0).value<QuizAnswer>().pattern;
+    QVERIFY2(feedback().contains(QLatin1String(codeName(patternCode(patternIndex(last))))), qPrintable(feedback()));
+    // Each answer is in the record, counted for its code.
+    QCOMPARE(m_progress->quizTallies().at(patternCode(patternIndex(last))).asked >= 1, true);
 }
 
 void TestQuizWindow::familyAnswersByNumberKeys()
@@ -128,7 +151,9 @@ void TestQuizWindow::familyAnswersByNumberKeys()
         press(Qt::Key_Return);
         const MessageCode code = questionCode();
         press(keys[family]);
-        QCOMPARE(answered.last().at(1).toBool(), familyOf(code) == CodeFamily(family));
+        const auto answer = answered.last().at(0).value<QuizAnswer>();
+        QCOMPARE(answer.correct, familyOf(code) == CodeFamily(family));
+        QCOMPARE(answer.answer, QString(QLatin1Char("WPUN"[family])));
     }
     // The reach-me answers do not apply to this level.
     press(Qt::Key_Return);
@@ -186,15 +211,16 @@ void TestQuizWindow::noAnswerOnceTheReelsStart()
     press(Qt::Key_Y);
     QCOMPARE(answered.size(), 0);
     QCOMPARE(m_quiz->session().score().asked, 0);
-    QVERIFY(m_record->quizTallies().empty());
+    QVERIFY(m_progress->quizTallies().empty());
 }
 
 void TestQuizWindow::talliesComeFromTheRecord()
 {
     const QAbstractItemModel *tallies = m_quiz->findChild<QTableView *>(QStringLiteral("tallies"))->model();
     QCOMPARE(tallies->rowCount(), 0);
-    m_record->recordQuizAnswer(MessageCode::W3, true);
-    m_record->recordQuizAnswer(MessageCode::N1, false);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    m_record->addQuizAnswer({now, {1, 1, 1}, QStringLiteral("reach-me"), QStringLiteral("yes"), true, 1.5});
+    m_record->addQuizAnswer({now, {1, 14, 3}, QStringLiteral("reach-me"), QStringLiteral("yes"), false, 2.0});
     QCOMPARE(tallies->rowCount(), 2);
 }
 

@@ -1,10 +1,13 @@
 #include "recordfixture.h"
 
+#include "record/recordschema.h"
 #include "record/studyrecord.h"
 
 #include "judge/subtables.h"
 #include "machine/patternindex.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -137,6 +140,21 @@ bool writeFileBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString cachedFixture(const QString &name, qint64 rows)
+{
+    const QString path = QDir(QDir::tempPath())
+                                 .filePath(QStringLiteral("sorvex-bench-record-v%1-%2.sqlite")
+                                                   .arg(recordschema::currentVersion())
+                                                   .arg(name));
+    if (QFile::exists(path))
+        return path;
+    const QString building = path + QStringLiteral(".building-%1").arg(QCoreApplication::applicationPid());
+    fillHistory(building, rows, fixtureTime());
+    QFile::rename(building, path);
+    QFile::remove(building);
+    return path;
 }
 
 } // namespace sorvex

@@ -28,6 +28,12 @@ StopPattern fixturePattern(qint64 i);
 // transaction: fast enough for a million rows.
 void fillHistory(const QString &path, qint64 count, const QDateTime &firstTime);
 
+// A record of `rows` judgements built once into the temporary folder under
+// `name` and kept there for later runs (benchmarks): its path. Built under
+// a name of its own and renamed into place, so that two runs at once never
+// see half a fixture.
+QString cachedFixture(const QString &name, qint64 rows);
+
 // Runs `work` on a connection of its own to the database at `path`, outside
 // the record's own code, as the player's sqlite3 would.
 void withDatabase(const QString &path, const std::function<void(const QString &connectionName)> &work);

@@ -1,5 +1,6 @@
 #include "machine/patternindex.h"
 #include "record/studyprogress.h"
+#include "record/studyrecord.h"
 #include "study/familypalette.h"
 #include "study/patternbrowser.h"
 #include "study/patternfilter.h"
@@ -278,7 +279,8 @@ void TestPatternMapView::everyCellIsAnAccessibleChild()
 
 void TestPatternMapView::theListShowsThePatternTheMapSelects()
 {
-    StudyProgress progress;
+    StudyRecord record {QString()};
+    StudyProgress progress(record);
     PatternBrowser browser(progress, nullptr);
     PatternFilter *filter = browser.filter();
     const auto currentPattern

@@ -1,10 +1,12 @@
 #include "machine/patternindex.h"
 #include "record/studyprogress.h"
+#include "record/studyrecord.h"
 #include "study/patternfilter.h"
 #include "study/patterntablemodel.h"
 #include "study/symbolpictures.h"
 
 #include "judge/messagecatalogue.h"
+#include "review/lookalikes.h"
 
 #include <QImage>
 #include <QPainter>
@@ -70,16 +72,33 @@ private slots:
     void filtersKeepOnlyMatchingRows();
     void unseenFilterDropsRowsAsTheyAreSeen();
     void codeColumnSortsByCodeNumber();
+    void lookAlikesStandSideBySide_data();
+    void lookAlikesStandSideBySide();
 
 private:
+    void show(const StopPattern &pattern, JudgementCause cause = JudgementCause::Step);
+
+    std::unique_ptr<StudyRecord> m_record;
     std::unique_ptr<StudyProgress> m_progress;
     std::unique_ptr<PatternTableModel> m_model;
     std::unique_ptr<PatternFilter> m_filter;
 };
 
+// The record as a judgement the main window showed leaves it.
+void TestPatternModel::show(const StopPattern &pattern, JudgementCause cause)
+{
+    JudgementEvent event;
+    event.time = QDateTime::currentDateTimeUtc();
+    event.pattern = pattern;
+    event.code = patternCode(patternIndex(pattern));
+    event.cause = cause;
+    QVERIFY(m_record->addJudgement(event));
+}
+
 void TestPatternModel::init()
 {
-    m_progress = std::make_unique<StudyProgress>();
+    m_record = std::make_unique<StudyRecord>(QString());
+    m_progress = std::make_unique<StudyProgress>(*m_record);
     m_model = std::make_unique<PatternTableModel>(*m_progress, nullptr);
     m_filter = std::make_unique<PatternFilter>(m_model.get());
 }
@@ -89,6 +108,7 @@ void TestPatternModel::cleanup()
     m_filter.reset();
     m_model.reset();
     m_progress.reset();
+    m_record.reset();
 }
 
 void TestPatternModel::rowsFollowTheJudgementTables_data()
@@ -186,7 +206,7 @@ void TestPatternModel::seenColumnFollowsTheProgress()
     const StopPattern pattern {3, 4, 5};
     const QModelIndex seen = m_model->index(patternIndex(pattern), PatternTableModel::Seen);
     QSignalSpy changes(m_model.get(), &QAbstractItemModel::dataChanged);
-    m_progress->record({QDateTime::currentDateTime(), pattern, JudgementCause::Step, {}});
+    show(pattern, JudgementCause::Step);
     QCOMPARE(seen.data().toString(), QStringLiteral("済"));
     QCOMPARE(changes.size(), 1);
     QCOMPARE(changes[0][0].toModelIndex(), seen);
@@ -280,9 +300,9 @@ void TestPatternModel::unseenFilterDropsRowsAsTheyAreSeen()
     m_filter->setLeftIndex(4);
     m_filter->setUnseenOnly(true);
     QCOMPARE(m_filter->rowCount(), 441);
-    m_progress->record({QDateTime::currentDateTime(), {4, 1, 1}, JudgementCause::Jump, {}});
-    m_progress->record({QDateTime::currentDateTime(), {4, 1, 1}, JudgementCause::Step, {}});
-    m_progress->record({QDateTime::currentDateTime(), {5, 1, 1}, JudgementCause::Step, {}});
+    show({4, 1, 1}, JudgementCause::Jump);
+    show({4, 1, 1}, JudgementCause::Step);
+    show({5, 1, 1}, JudgementCause::Step);
     QCOMPARE(m_filter->rowCount(), 440);
     m_filter->setUnseenOnly(false);
     QCOMPARE(m_filter->rowCount(), 441);
@@ -306,6 +326,61 @@ void TestPatternModel::codeColumnSortsByCodeNumber()
 
     m_filter->sort(PatternTableModel::Code, Qt::DescendingOrder);
     QCOMPARE(m_filter->index(0, PatternTableModel::Code).data().toString(), QStringLiteral("W13"));
+}
+
+void TestPatternModel::lookAlikesStandSideBySide_data()
+{
+    QTest::addColumn<ReviewLevel>("level");
+    QTest::addColumn<int>("sortColumn");
+    QTest::newRow("yes/no, by left stop") << ReviewLevel::ReachMe << int(PatternTableModel::LeftIndex);
+    QTest::newRow("yes/no, by code") << ReviewLevel::ReachMe << int(PatternTableModel::Code);
+    QTest::newRow("family, by left stop") << ReviewLevel::Family << int(PatternTableModel::LeftIndex);
+}
+
+void TestPatternModel::lookAlikesStandSideBySide()
+{
+    QFETCH(ReviewLevel, level);
+    QFETCH(int, sortColumn);
+    m_filter->setLookAlikes(level);
+    m_filter->sort(sortColumn, Qt::AscendingOrder);
+    if (level == ReviewLevel::ReachMe) {
+        // 161 groups of 887 patterns look like another whose yes/no
+        // answer differs.
+        QCOMPARE(m_filter->groupCount(), 161);
+        QCOMPARE(m_filter->rowCount(), 887);
+    } else {
+        QCOMPARE(m_filter->groupCount(), int(LookAlikes::window().ambiguousGroups(level).size()));
+    }
+
+    // Each group whole, and once: its first pattern names it.
+    QList<int> groups;
+    QList<int> members;
+    for (int row = 0; row < m_filter->rowCount(); ++row) {
+        const int index = m_filter->index(row, 0).data(PatternTableModel::PatternIndexRole).toInt();
+        const QList<StopPattern> alikes = LookAlikes::window().alikes(patternAt(index));
+        const int group = patternIndex(alikes.front());
+        if (groups.isEmpty() || groups.last() != group) {
+            QVERIFY2(!groups.contains(group), qPrintable(QStringLiteral("row %1 apart from its group").arg(row)));
+            if (!groups.isEmpty())
+                QCOMPARE(members.last(), int(LookAlikes::window().alikes(patternAt(groups.last())).size()));
+            groups.append(group);
+            members.append(0);
+        }
+        ++members.last();
+        QVERIFY(!LookAlikes::window().decides(patternAt(index), level));
+    }
+    QCOMPARE(groups.size(), m_filter->groupCount());
+
+    // 1-1-5 (U1) and 1-1-18 (W1) sound and look the same.
+    if (level == ReviewLevel::ReachMe && sortColumn == PatternTableModel::LeftIndex) {
+        const int row = m_filter->mapFromSource(m_model->index(patternIndex({1, 1, 5}), 0)).row();
+        QCOMPARE(m_filter->index(row + 1, 0).data(PatternTableModel::PatternIndexRole).toInt(),
+                 patternIndex({1, 1, 18}));
+    }
+
+    m_filter->setLookAlikes(std::nullopt);
+    QCOMPARE(m_filter->rowCount(), patternCount);
+    QCOMPARE(m_filter->groupCount(), 0);
 }
 
 QTEST_MAIN(TestPatternModel)

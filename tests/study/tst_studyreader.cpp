@@ -1,5 +1,6 @@
 #include "machine/patternindex.h"
 #include "record/studyprogress.h"
+#include "record/studyrecord.h"
 #include "study/patternbrowser.h"
 #include "study/patternmap.h"
 #include "study/patternmapview.h"
@@ -104,7 +105,8 @@ void TestStudyReader::theMapAnnouncesTheCellItsCursorMovesTo()
 
 void TestStudyReader::theCountLineSaysHowManyRowsMatch()
 {
-    StudyProgress progress;
+    StudyRecord record {QString()};
+    StudyProgress progress(record);
     PatternBrowser browser(progress, nullptr);
     browser.show();
     QVERIFY(QTest::qWaitForWindowExposed(&browser));

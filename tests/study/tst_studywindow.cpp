@@ -3,9 +3,9 @@
 
 #include "app/studytools.h"
 #include "machine/patternindex.h"
-#include "record/progresskeeper.h"
+#include "record/historypagemodel.h"
 #include "record/studyprogress.h"
-#include "study/historymodel.h"
+#include "record/studyrecord.h"
 #include "study/patternbrowser.h"
 #include "study/patternfilter.h"
 #include "study/patterntablemodel.h"
@@ -134,6 +134,7 @@ private slots:
     void progressComesBackNextTime();
     void quizOpensFromF3AndItsResultsAreKept();
     void damagedProgressIsReportedOnceAtStart();
+    void backUpWritesACopyOfTheRecord();
 
 private:
     StudyWindow *openWindow();
@@ -141,7 +142,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<MainWindowFixture> m_fixture;
     StudyTools *m_tools = nullptr;
-    QString m_progressPath;
+    QString m_recordPath;
 };
 
 void TestStudyWindow::initTestCase()
@@ -152,9 +153,9 @@ void TestStudyWindow::initTestCase()
 void TestStudyWindow::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    m_progressPath = m_dir->filePath(QStringLiteral("progress.json"));
+    m_recordPath = m_dir->filePath(QStringLiteral("record.sqlite"));
     m_fixture = std::make_unique<MainWindowFixture>();
-    m_tools = new StudyTools(&m_fixture->riru(), m_progressPath);
+    m_tools = new StudyTools(&m_fixture->riru(), m_recordPath);
 }
 
 void TestStudyWindow::cleanup()
@@ -167,7 +168,8 @@ StudyWindow *TestStudyWindow::openWindow()
 {
     StudyWindow *window = m_tools->showWindow();
     window->setDialogs({[](QWidget *, const QString &, const QString &) { return QString(); },
-                        [](QWidget *, const QString &) { return false; }});
+                        [](QWidget *, const QString &) { return false; },
+                        [](QWidget *, const QString &, const QString &) { return QString(); }});
     return window;
 }
 
@@ -272,7 +274,8 @@ void TestStudyWindow::jumpShowsWhatTheSamePressesShow()
     QCOMPARE(riru.machine().shownPattern().t1, target.t1);
     QCOMPARE(riru.machine().shownPattern().t2, target.t2);
     QCOMPARE(riru.machine().shownPattern().t3, target.t3);
-    QCOMPARE(m_tools->progress().history().front().cause, JudgementCause::Jump);
+    const qint64 newest = m_tools->record().historyCount();
+    QCOMPARE(m_tools->record().historyRows(newest, newest).front().cause, JudgementCause::Jump);
 
     // A double-click does the same.
     selectPattern(*window, before);
@@ -311,17 +314,17 @@ void TestStudyWindow::historyAndSeenCountsFollowEveryJudgement()
     selectPattern(*window, {1, 1, 1});
     window->browserJumpAction()->trigger();
 
-    const auto text = [](const StopPattern &p) { return patternText(p.t1, p.t2, p.t3); };
-    QCOMPARE(column(history, HistoryModel::Cause),
+    const auto text = [](const StopPattern &p) { return QStringLiteral("%1-%2-%3").arg(p.t1).arg(p.t2).arg(p.t3); };
+    QCOMPARE(column(history, HistoryPageModel::Cause),
              QStringList({"移動", "オートモード", "ステップ", "回転（右→左→中）"}));
-    QCOMPARE(column(history, HistoryModel::Pattern),
+    QCOMPARE(column(history, HistoryPageModel::Pattern),
              QStringList({"1-1-1", text(automatic), text(stepped), text(spun)}));
     QCOMPARE(text(spun), QStringLiteral("21-1-1"));
     QCOMPARE(text(stepped), QStringLiteral("21-2-1"));
     QCOMPARE(text(automatic), QStringLiteral("21-2-20"));
-    QCOMPARE(history.index(0, HistoryModel::Code).data().toString(), QStringLiteral("W9"));
-    QCOMPARE(history.index(0, HistoryModel::Text).data().toString(), QStringLiteral("ＢＩＧです。　適戦艦撃沈！"));
-    QVERIFY(QDateTime::fromString(history.index(0, HistoryModel::Time).data().toString(),
+    QCOMPARE(history.index(0, HistoryPageModel::Code).data().toString(), QStringLiteral("W9"));
+    QCOMPARE(history.index(0, HistoryPageModel::Text).data().toString(), QStringLiteral("ＢＩＧです。　適戦艦撃沈！"));
+    QVERIFY(QDateTime::fromString(history.index(0, HistoryPageModel::Time).data().toString(),
                                   QStringLiteral("yyyy-MM-dd HH:mm:ss"))
                     .isValid());
 
@@ -360,8 +363,8 @@ void TestStudyWindow::enterOnAHistoryRowJumpsBack()
     view->setCurrentIndex(view->model()->index(2, 0));
     QTest::keyClick(view, Qt::Key_Enter);
     QCOMPARE(patternIndex(riru.machine().shownPattern()), patternIndex({2, 1, 1}));
-    QCOMPARE(column(*view->model(), HistoryModel::Pattern).first(), QStringLiteral("2-1-1"));
-    QCOMPARE(column(*view->model(), HistoryModel::Cause).first(), QStringLiteral("移動"));
+    QCOMPARE(column(*view->model(), HistoryPageModel::Pattern).first(), QStringLiteral("2-1-1"));
+    QCOMPARE(column(*view->model(), HistoryPageModel::Cause).first(), QStringLiteral("移動"));
 }
 
 void TestStudyWindow::exportWritesTheMatchingRowsOrSaysWhyNot()
@@ -372,6 +375,7 @@ void TestStudyWindow::exportWritesTheMatchingRowsOrSaysWhyNot()
                             // Offered in the documents folder, never the working folder.
                             return suggested.endsWith(QStringLiteral(".csv")) ? target : QString();
                         },
+                        {},
                         {}});
     window->browser()->filter()->setLeftIndex(1);
     window->browser()->filter()->setFamily('U');
@@ -401,10 +405,12 @@ void TestStudyWindow::resetAsksFirst()
     click(m_fixture->riru(), "r1ue");
     QStringList questions;
     bool answer = false;
-    window->setDialogs({{}, [&](QWidget *, const QString &question) {
+    window->setDialogs({{},
+                        [&](QWidget *, const QString &question) {
                             questions.append(question);
                             return answer;
-                        }});
+                        },
+                        {}});
     window->findChild<QPushButton *>(QStringLiteral("resetProgress"))->click();
     QCOMPARE(questions.size(), 1);
     QCOMPARE(m_tools->progress().patternsSeen(), 1);
@@ -418,14 +424,14 @@ void TestStudyWindow::progressComesBackNextTime()
 {
     click(m_fixture->riru(), "r1ue");
     click(m_fixture->riru(), "r2sita");
-    // The main window goes, and the progress with it, to disk.
+    // Each judgement is on disk as it happens, not only when the window goes.
+    QVERIFY(QFile::exists(m_recordPath));
     m_fixture.reset();
-    QVERIFY(QFile::exists(m_progressPath));
 
     m_fixture = std::make_unique<MainWindowFixture>();
-    m_tools = new StudyTools(&m_fixture->riru(), m_progressPath);
+    m_tools = new StudyTools(&m_fixture->riru(), m_recordPath);
     StudyWindow *window = openWindow();
-    QCOMPARE(column(*window->historyView()->model(), HistoryModel::Pattern), QStringList({"2-21-1", "2-1-1"}));
+    QCOMPARE(column(*window->historyView()->model(), HistoryPageModel::Pattern), QStringList({"2-21-1", "2-1-1"}));
     QCOMPARE(m_tools->progress().patternsSeen(), 2);
     QCOMPARE(m_fixture->messages().prompts(), QStringList());
 }
@@ -450,32 +456,52 @@ void TestStudyWindow::quizOpensFromF3AndItsResultsAreKept()
 
     m_fixture.reset();
     m_fixture = std::make_unique<MainWindowFixture>();
-    m_tools = new StudyTools(&m_fixture->riru(), m_progressPath);
+    m_tools = new StudyTools(&m_fixture->riru(), m_recordPath);
     QCOMPARE(m_tools->progress().quizTallies().at(code).right, isWin(code) ? 1 : 0);
     QCOMPARE(m_tools->showQuiz()->findChild<QTableView *>(QStringLiteral("tallies"))->model()->rowCount(), 1);
 }
 
 void TestStudyWindow::damagedProgressIsReportedOnceAtStart()
 {
+    // An earlier version's progress file, damaged, beside the record.
     m_fixture.reset();
+    const QString progressPath = m_dir->filePath(QStringLiteral("progress.json"));
     {
-        QFile file(m_progressPath);
+        QFile file(progressPath);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("{ not json");
     }
     m_fixture = std::make_unique<MainWindowFixture>();
-    m_tools = new StudyTools(&m_fixture->riru(), m_progressPath);
-    QCoreApplication::processEvents();
+    m_tools = new StudyTools(&m_fixture->riru(), m_recordPath);
+    // The record opens once the main window has been painted.
+    QVERIFY(m_fixture->showActive());
+    QTRY_VERIFY(!m_fixture->messages().prompts().isEmpty());
     const QStringList prompts = m_fixture->messages().prompts();
     QCOMPARE(prompts.size(), 1);
-    QVERIFY(prompts.first().contains(QStringLiteral(".set-aside-")));
+    QVERIFY2(prompts.first().contains(QDir::toNativeSeparators(progressPath)), qPrintable(prompts.first()));
     QCOMPARE(m_tools->progress().patternsSeen(), 0);
-    QVERIFY(!QFile::exists(m_progressPath));
-    // The program goes on, and keeps new progress in the usual place.
+    QVERIFY(!QFile::exists(progressPath));
+    // The program goes on, and keeps its record in the usual place.
     click(m_fixture->riru(), "r1ue");
-    m_tools->keeper().flush();
-    QVERIFY(QFile::exists(m_progressPath));
+    QCOMPARE(m_tools->record().historyCount(), 1);
+    QVERIFY(m_tools->record().isSaving());
     QCOMPARE(m_fixture->messages().prompts().size(), 1);
+}
+
+void TestStudyWindow::backUpWritesACopyOfTheRecord()
+{
+    StudyWindow *window = openWindow();
+    click(m_fixture->riru(), "r1ue");
+    click(m_fixture->riru(), "r2ue");
+    const QString target = m_dir->filePath(QStringLiteral("copy.sqlite"));
+    window->setDialogs({{}, {}, [&](QWidget *, const QString &, const QString &suggested) {
+                            return suggested.endsWith(QStringLiteral(".sqlite")) ? target : QString();
+                        }});
+    window->findChild<QPushButton *>(QStringLiteral("backUpRecord"))->click();
+    QCOMPARE(m_fixture->messages().prompts(), QStringList());
+    const StudyRecord copy(target);
+    QCOMPARE(copy.historyCount(), 2);
+    QCOMPARE(copy.problem(), QString());
 }
 
 QTEST_MAIN(TestStudyWindow)
