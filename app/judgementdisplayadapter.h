@@ -9,7 +9,8 @@ namespace sorvex {
 
 class Riru;
 
-// The main window's judgement label and lamp as the coordinator sees them.
+// The main window's judgement label, lamp and speed box as the coordinator
+// sees them.
 class JudgementDisplayAdapter : public JudgementDisplay
 {
 public:
@@ -18,6 +19,8 @@ public:
     {}
 
     void setJudgementConcealed(bool concealed) override;
+    QString reelSpeedText() const override;
+    void setReelSpeedText(const QString &text) override;
     // From now on nothing reaches the main window: it is being destroyed,
     // and a quiz closed with it must not give back a judgement to it.
     void detach() { m_riru = nullptr; }

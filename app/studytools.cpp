@@ -10,6 +10,7 @@
 #include "platform/picturebox.h"
 #include "platform/toolwindowmanners.h"
 #include "platform/twips.h"
+#include "practice/practicewindow.h"
 #include "quiz/quizwindow.h"
 #include "record/studyprogress.h"
 #include "record/studyrecord.h"
@@ -40,8 +41,10 @@ StudyTools::StudyTools(Riru *riru, const QString &recordPath)
     , m_recordPath(recordPath)
     , m_openAction(new QAction(tr("リーチ目の研究(&S)…"), riru))
     , m_quizAction(new QAction(tr("リーチ目クイズ(&Q)…"), riru))
+    , m_practiceAction(new QAction(tr("目押し練習(&P)…"), riru))
     , m_window([this] { return createWindow(); })
     , m_quiz([this] { return createQuiz(); })
+    , m_practice([this] { return createPractice(); })
 {
     keepRecord();
     // The record is opened once the main window has been painted, so that
@@ -55,6 +58,9 @@ StudyTools::StudyTools(Riru *riru, const QString &recordPath)
     m_quizAction->setObjectName(QStringLiteral("openQuiz"));
     connect(m_quizAction, &QAction::triggered, this, &StudyTools::showQuiz);
     offer(m_quizAction, Qt::Key_F3);
+    m_practiceAction->setObjectName(QStringLiteral("openPractice"));
+    connect(m_practiceAction, &QAction::triggered, this, &StudyTools::showPractice);
+    offer(m_practiceAction, Qt::Key_F4);
 }
 
 bool StudyTools::eventFilter(QObject *watched, QEvent *event)
@@ -130,6 +136,7 @@ StudyTools::~StudyTools()
     // No message box over a main window that is going.
     if (m_record)
         disconnect(m_record, &StudyRecord::problemFound, nullptr, nullptr);
+    m_practice.unload();
     m_quiz.unload();
     m_window.unload();
 }
@@ -188,6 +195,19 @@ QuizWindow *StudyTools::createQuiz()
         showWindow();
     });
     return quiz;
+}
+
+PracticeWindow *StudyTools::showPractice()
+{
+    return m_practice.show();
+}
+
+PracticeWindow *StudyTools::createPractice()
+{
+    auto *practice = new PracticeWindow(*m_coordinator, record().practiceStore());
+    practice->setWindowIcon(m_riru->windowIcon());
+    new ToolWindowManners(practice, m_riru, mainRightColumnLeft);
+    return practice;
 }
 
 StudyTools *installStudyTools(Riru *riru)

@@ -17,6 +17,7 @@ class QAction;
 namespace sorvex {
 
 class JudgementDisplayAdapter;
+class PracticeWindow;
 class QuizWindow;
 class ReelCoordinator;
 class Riru;
@@ -25,11 +26,12 @@ class StudyRecord;
 class StudyWindow;
 class SymbolPictures;
 
-// Joins the study window and the quiz to a main window without adding a
-// control to it: F2 and F3, and the context menu of the window's background
-// and judgement label, open them. It owns what they share: the coordinator
-// of the main window's reels, and the record of every judgement shown and
-// every quiz answer, each written to disk as it happens. The windows
+// Joins the study window, the quiz and the practice to a main window
+// without adding a control to it: F2, F3 and F4, and the context menu of
+// the window's background and judgement label, open them. It owns what they
+// share: the coordinator of the main window's reels, and the record of
+// every judgement shown, every quiz answer and every practice stop, each
+// written to disk as it happens. The windows
 // themselves are made when first opened. Lives as long as the main window
 // it is given (it is that window's child).
 class StudyTools : public QObject
@@ -46,10 +48,12 @@ public:
 
     QAction *openAction() const { return m_openAction; }
     QAction *quizAction() const { return m_quizAction; }
+    QAction *practiceAction() const { return m_practiceAction; }
     StudyWindow *showWindow();
     StudyWindow *window() const;
     QuizWindow *showQuiz();
     QuizWindow *quiz() const;
+    PracticeWindow *showPractice();
     ReelCoordinator &coordinator() const { return *m_coordinator; }
     // Opened now if not yet.
     StudyRecord &record();
@@ -61,6 +65,7 @@ protected:
 private:
     StudyWindow *createWindow();
     QuizWindow *createQuiz();
+    PracticeWindow *createPractice();
     void offer(QAction *action, Qt::Key key);
     void keepRecord();
     void openRecord();
@@ -77,8 +82,10 @@ private:
     std::unique_ptr<SymbolPictures> m_pictures;
     QAction *m_openAction;
     QAction *m_quizAction;
+    QAction *m_practiceAction;
     FormHolder<StudyWindow> m_window;
     FormHolder<QuizWindow> m_quiz;
+    FormHolder<PracticeWindow> m_practice;
 };
 
 // The study tools for the program's main window, with the record in its

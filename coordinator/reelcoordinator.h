@@ -9,6 +9,9 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
+#include <deque>
+#include <functional>
 #include <optional>
 
 namespace sorvex {
@@ -22,6 +25,24 @@ enum class QuestionWithdrawal : quint8 {
     ReelsMoved,   // a step, or any other judgement of the reels
     Jumped,       // a window moved the reels to another pattern
     Closed,       // the quiz was closed or started again
+};
+
+// The practice's clock: milliseconds on the monotonic clock that
+// QElapsedTimer reads, the clock X11 stamps its input events with.
+using PracticeClock = std::function<qint64()>;
+
+// A spin of the stop-timing practice as it started.
+struct PracticeSpin
+{
+    // The top-row indices the reels started from, and when.
+    StopPattern start;
+    qint64 startTime = 0;
+    // The speed box's interval in milliseconds, and how many times slower
+    // than that the reels tick.
+    int interval = 0;
+    int slowFactor = 1;
+
+    int tickInterval() const { return interval * slowFactor; }
 };
 
 // The one owner of every move of the main window's reels made on behalf
@@ -69,6 +90,27 @@ public:
     std::optional<JudgementEvent> answerQuestion();
     void withdrawQuestion(QuestionWithdrawal why);
 
+    // The practice's time now; QElapsedTimer's clock unless a test sets
+    // another.
+    qint64 practiceTime() const { return m_practiceClock(); }
+    void setPracticeClock(PracticeClock clock) { m_practiceClock = std::move(clock); }
+    // The main window's speed box, which the practice's spins run at.
+    QString reelSpeedText() const;
+    void setReelSpeedText(const QString &text);
+    // A spin of the stop-timing practice at the speed box's interval,
+    // slowFactor (1..3) times slower. The practice stops every reel itself
+    // (stopPractice); the main window's stop buttons stay disabled. Refused
+    // (nothing) unless at rest, or when the box gives no interval, which
+    // the main window then says. Withdraws an open question as any spin
+    // does.
+    std::optional<PracticeSpin> startPractice(int slowFactor);
+    bool isPracticeReelSpinning(int reel) const;
+    // Stops the reel of the practice spin as it stood at pressTime (on the
+    // practice's clock): the ticks that ran since are taken back. Returns
+    // how many; nothing, and no stop, unless the reel spins in a practice
+    // spin.
+    std::optional<int> stopPractice(int reel, qint64 pressTime);
+
 signals:
     // A judgement the player has seen, once: for the history, the seen
     // counts and the record.
@@ -79,6 +121,9 @@ signals:
     // Whether a window may move the reels now, and why not, changed: the
     // reels came to rest, started, or the auto mode started or stopped.
     void moveRefusalChanged(const QString &refusal);
+    // A reel of the practice spin moved one cell on, at `time` on the
+    // practice's clock.
+    void practiceTicked(int reel, qint64 time);
 
 private:
     struct Question
@@ -89,7 +134,7 @@ private:
 
     void machineJudged(const JudgementEvent &event);
     void timerChanged(bool enabled);
-    void reelMoved();
+    void reelMoved(int reel);
     void closeQuestion();
     void record(const JudgementEvent &event);
 
@@ -100,6 +145,10 @@ private:
     bool m_settingQuestion = false;
     QString m_moveRefusal;
     std::optional<JudgementEvent> m_lastRecorded;
+    PracticeClock m_practiceClock;
+    bool m_practiceSpinning = false;
+    // The latest ticks of each reel in the practice spin, oldest first.
+    std::array<std::deque<qint64>, 3> m_practiceTicks;
 };
 
 } // namespace sorvex

@@ -8,6 +8,7 @@
 #include "judge/messagecatalogue.h"
 #include "judge/subtables.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace sorvex {
@@ -102,16 +103,26 @@ void ReelMachine::rejectBox(IntervalBox box)
     emit intervalRejected(box);
 }
 
-void ReelMachine::acceptReelSpeed(qint16 milliseconds, const QString &boxText)
+void ReelMachine::acceptReelSpeed(qint16 milliseconds, const QString &boxText, int slowFactor)
 {
     setBoxText(IntervalBox::ReelSpeed, boxText);
     m_lastValidBoxTexts[boxIndex(IntervalBox::ReelSpeed)] = boxText;
     m_timint = milliseconds;
     for (int timer = 1; timer <= reelCount; ++timer)
-        setTimerInterval(timer, m_timint);
+        setTimerInterval(timer, m_timint * slowFactor);
 }
 
 bool ReelMachine::start(const QString &speedText)
+{
+    return beginSpin(speedText, JudgementCause::Spin, 1);
+}
+
+bool ReelMachine::startPractice(const QString &speedText, int slowFactor)
+{
+    return beginSpin(speedText, JudgementCause::Practice, std::clamp(slowFactor, 1, 3));
+}
+
+bool ReelMachine::beginSpin(const QString &speedText, JudgementCause cause, int slowFactor)
 {
     const std::optional<IntervalReading> speed = readReelInterval(speedText);
     if (!speed) {
@@ -120,11 +131,14 @@ bool ReelMachine::start(const QString &speedText)
     }
     m_stopped.fill(0);
     m_stopOrder.clear();
-    acceptReelSpeed(speed->milliseconds, speed->boxText);
+    m_spinCause = cause;
+    acceptReelSpeed(speed->milliseconds, speed->boxText, slowFactor);
     clearResult();
     setEnabled({End, AutoStart, Start, Up1, Down1, Up2, Down2, Up3, Down3}, false);
     for (int timer = 1; timer <= reelCount; ++timer)
         setTimerEnabled(timer, true);
+    if (cause == JudgementCause::Practice)
+        return true;
     setEnabled({Stop1, Stop2, Stop3}, true);
     emit focusRequested(Stop1);
     return true;
@@ -132,14 +146,31 @@ bool ReelMachine::start(const QString &speedText)
 
 void ReelMachine::stop(int reel)
 {
+    stopReel(reel, 0);
+}
+
+void ReelMachine::stopAsOfPress(int reel, int ticksSincePress)
+{
+    stopReel(reel, ticksSincePress);
+}
+
+void ReelMachine::stopReel(int reel, int ticksTakenBack)
+{
     const int i = reel - 1;
     if (m_stopped.at(i) == 0)
         m_stopOrder.append(reel);
     m_stopped[i] = 1;
     m_timgoukei = static_cast<qint16>(m_stopped[0] + m_stopped[1] + m_stopped[2]);
     setTimerEnabled(reel, false);
+    // A whole turn taken back is no move at all.
+    if (const int back = ticksTakenBack % stopCount; back > 0) {
+        qint16 offset = 0;
+        for (int tick = 0; tick < back; ++tick)
+            offset = m_reels.at(i).stepUp();
+        moveReel(i, offset);
+    }
     if (m_timgoukei == 3) {
-        showResultSwitching(JudgementCause::Spin);
+        showResultSwitching(m_spinCause);
         setEnabled({Start, End, AutoStart, Up2, Down2, Up3, Down3, Up1, Down1}, true);
     }
     // Disabled last, so that the focus it loses passes to a control that is
@@ -332,7 +363,7 @@ void ReelMachine::emitJudgement(JudgementCause cause)
     event.text = m_yakumei;
     event.lampLit = m_lampLit;
     event.cause = cause;
-    if (cause == JudgementCause::Spin)
+    if (cause == JudgementCause::Spin || cause == JudgementCause::Practice)
         event.stopOrder = m_stopOrder;
     event.isNewRest = reelsAtRest() && (cause != JudgementCause::AutoMode || m_movedSinceJudgement);
     m_movedSinceJudgement = false;

@@ -82,6 +82,16 @@ public:
     bool start(const QString &speedText);
     // r1stop .. r3stop.
     void stop(int reel);
+    // A spin of the stop-timing practice, at rest only. As start(), but the
+    // reels tick every slowFactor (1..3) times the box's interval, the stop
+    // buttons stay disabled, since a practice stop must come with the
+    // moment it was pressed (stopAsOfPress), and the third stop is judged
+    // as JudgementCause::Practice.
+    bool startPractice(const QString &speedText, int slowFactor);
+    // Stops the reel where it stood when its stop was pressed: the ticks
+    // that ran between the press and now are taken back by the ▲ rule once
+    // its timer is off, in one move, then the stop goes on as stop() does.
+    void stopAsOfPress(int reel, int ticksSincePress);
     // A tick of Timer1 .. Timer3: the reel advances one cell.
     void tick(int reel);
     // r1ue .. r3ue and r1sita .. r3sita.
@@ -117,6 +127,8 @@ public:
     // The box's text as the machine last read or wrote it.
     QString boxText(IntervalBox box) const;
     bool isLampLit() const { return m_lampLit; }
+    // The interval the speed box gave when last read, in milliseconds.
+    int reelInterval() const { return m_timint; }
 
     // Where a judgement's time comes from; the system clock unless a test
     // sets another.
@@ -150,6 +162,8 @@ private:
         bool enabled = false;
     };
 
+    bool beginSpin(const QString &speedText, JudgementCause cause, int slowFactor);
+    void stopReel(int reel, int ticksTakenBack);
     void yaku();
     MessageCode judgedCode() const;
     void showResultSwitching(JudgementCause cause);
@@ -163,7 +177,7 @@ private:
     void setTimerEnabled(int timer, bool enabled);
     void setBoxText(IntervalBox box, const QString &text);
     void rejectBox(IntervalBox box);
-    void acceptReelSpeed(qint16 milliseconds, const QString &boxText);
+    void acceptReelSpeed(qint16 milliseconds, const QString &boxText, int slowFactor = 1);
 
     // The window's fields, zero or empty when it is created.
     qint16 m_r2jyoudan = 0;
@@ -189,6 +203,9 @@ private:
     // The reels (1..3) in the order they were stopped in the latest manual
     // spin, as far as it has got.
     QList<int> m_stopOrder;
+    // What the third stop of the latest spin is judged as: a spin of the
+    // player's or of the practice.
+    JudgementCause m_spinCause = JudgementCause::Spin;
     // A reel has moved since the last judgement: the auto mode's second
     // judgement of a cycle finds nothing new.
     bool m_movedSinceJudgement = true;

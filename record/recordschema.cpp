@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Sorvex developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The record's schema. The views `history` and `quiz_answers` are for the
-// player (sqlite3 record.sqlite 'select * from history'): keep their columns
-// and meanings as they are; the tables behind them may change in a later
-// migration.
+// The record's schema. The views `history`, `quiz_answers`, `reviews` and
+// `practice_presses` are for the player (sqlite3 record.sqlite 'select *
+// from history'): keep their columns and meanings as they are; the tables
+// behind them may change in a later migration.
 //
 // history(time, t1, t2, t3, code, cause, stop_order, quiz): every judgement
 // the main window showed, oldest first. time: when the reels were judged,
@@ -44,6 +44,25 @@
 // (easy) to 10 (hard); due_*: the study day the card is asked again
 // (YYYY-MM-DD); all NULL before a card's first answer. seconds: from the
 // question shown to the answer.
+//
+// practice_presses(time, target_symbol, target_reels, target_row, reel,
+// interval, slow_factor, error_symbols, error_ms, press_time, taken_back,
+// stopped_at): every timed stop of the stop-timing practice (目押し練習),
+// oldest first. time: when the stop was pressed, as above. target_symbol:
+// "RedSeven", "BlueSeven", "Cherry", "Plum", "Replay", "Torpedo" or
+// "Submersible". target_reels: "left", "middle", "right" (one reel timed)
+// or "all" (left, middle, right in turn). target_row: "top", "middle" or
+// "bottom". reel: the reel stopped, 1 (left) to 3 (right). interval: the
+// speed box's milliseconds; slow_factor: 1, or 2 or 3 in slow mode, the
+// reels then stepping every interval * slow_factor ms. error_symbols: 0 for
+// a stop on target (ビタ), negative when early, positive when late, in
+// symbols. error_ms: the press's time from the middle of the tick in which
+// it would have been on target, with the same sign. press_time: "event"
+// when the press's time came from the key or mouse event itself,
+// "handling" when the event carried none and the time the program handled
+// it stood in. taken_back: the ticks that ran between the press and its
+// handling, taken back so that the reel stopped where it was at the press.
+// stopped_at: the reel's top-row index after the stop, 1..21.
 #include "recordschema.h"
 
 #include <array>
@@ -181,9 +200,33 @@ constexpr std::array migration2 = {
                FROM review_log ORDER BY id)"_L1,
 };
 
-constexpr std::array<Migration, 2> all = {
+constexpr std::array migration3 = {
+        R"(CREATE TABLE practice_press_log (
+               id INTEGER PRIMARY KEY,
+               time TEXT NOT NULL,
+               target_symbol TEXT NOT NULL,
+               target_reels TEXT NOT NULL CHECK (target_reels IN ('left', 'middle', 'right', 'all')),
+               target_row TEXT NOT NULL CHECK (target_row IN ('top', 'middle', 'bottom')),
+               reel INTEGER NOT NULL CHECK (reel BETWEEN 1 AND 3),
+               interval INTEGER NOT NULL CHECK (interval > 0),
+               slow_factor INTEGER NOT NULL CHECK (slow_factor BETWEEN 1 AND 3),
+               error_symbols INTEGER NOT NULL,
+               error_ms REAL NOT NULL,
+               press_time TEXT NOT NULL CHECK (press_time IN ('event', 'handling')),
+               taken_back INTEGER NOT NULL CHECK (taken_back >= 0),
+               stopped_at INTEGER NOT NULL CHECK (stopped_at BETWEEN 1 AND 21)
+           ))"_L1,
+        R"(CREATE VIEW practice_presses (time, target_symbol, target_reels, target_row, reel, interval,
+               slow_factor, error_symbols, error_ms, press_time, taken_back, stopped_at) AS
+               SELECT time, target_symbol, target_reels, target_row, reel, interval, slow_factor,
+                      error_symbols, error_ms, press_time, taken_back, stopped_at
+               FROM practice_press_log ORDER BY id)"_L1,
+};
+
+constexpr std::array<Migration, 3> all = {
         Migration(migration1),
         Migration(migration2),
+        Migration(migration3),
 };
 
 constexpr std::array required = {

@@ -5,6 +5,7 @@
 
 #include "causenames.h"
 #include "faultreason.h"
+#include "practicerecord.h"
 #include "progressimport.h"
 #include "recordbackup.h"
 #include "recordconnection.h"
@@ -51,6 +52,8 @@ StudyRecord::StudyRecord(const QString &path, QObject *parent)
     , m_connection(std::make_unique<RecordConnection>())
 {
     const RecordOpening opening = openRecord(*m_connection, path);
+    m_practice = std::make_unique<PracticeRecord>(*m_connection,
+                                                  [this](const std::function<bool()> &steps) { return write(steps); });
     m_onDisk = m_saving = opening.onDisk;
     m_problem = opening.problem;
     if (!m_connection->isOpen()) {
@@ -74,6 +77,7 @@ StudyRecord::StudyRecord(const QString &path, QObject *parent)
 StudyRecord::~StudyRecord()
 {
     // Their queries must go before the connection does.
+    m_practice.reset();
     m_reviewStore.reset();
     m_writer.reset();
     m_connection.reset();
@@ -163,6 +167,11 @@ bool StudyRecord::clear()
         return false;
     emit cleared();
     return true;
+}
+
+PracticeStore &StudyRecord::practiceStore()
+{
+    return *m_practice;
 }
 
 bool StudyRecord::refresh()

@@ -19,6 +19,8 @@
 
 namespace sorvex {
 
+class PracticeRecord;
+class PracticeStore;
 class RecordConnection;
 class RecordWriter;
 class ReviewStore;
@@ -68,6 +70,8 @@ public:
     bool addQuizAnswer(const QuizAnswer &answer);
     // Forgets every judgement and answer.
     bool clear();
+    // The stop-timing practice's presses, kept here as well.
+    PracticeStore &practiceStore();
 
     // 復習's cards and answers, kept in this record; a 復習 answer asked on
     // the reels is also a quiz answer (quizAnswerAdded). Lives as long as
@@ -120,6 +124,7 @@ private:
     std::unique_ptr<RecordConnection> m_connection;
     std::unique_ptr<RecordWriter> m_writer;
     std::unique_ptr<ReviewStore> m_reviewStore;
+    std::unique_ptr<PracticeRecord> m_practice;
     bool m_onDisk = false;
     bool m_saving = false;
     bool m_writeFailureReported = false;

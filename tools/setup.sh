@@ -22,6 +22,9 @@ packages=(
     libbenchmark-dev
     # Qt's SQLite driver, which keeps the learner's record.
     libqt6sql6-sqlite
+    # Qt Charts, for the practice's histogram; its CMake package needs Qt's
+    # OpenGL module's, which qt6-charts-dev does not bring.
+    qt6-charts-dev libqt6opengl6-dev
     # For the tests that need a real window system (titles, what a screen
     # reader hears: Qt's platform header for its accessibility bridge), the
     # tests of the installed program and its desktop files, and building the

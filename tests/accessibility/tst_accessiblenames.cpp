@@ -9,6 +9,7 @@
 #include "help/fsousa.h"
 #include "help/readme.h"
 #include "platform/namedcombobox.h"
+#include "practice/practicewindow.h"
 #include "quiz/quizwindow.h"
 #include "study/studywindow.h"
 
@@ -137,7 +138,7 @@ private slots:
 void TestAccessibleNames::everyControlOfEveryWindowHasAName_data()
 {
     QTest::addColumn<QString>("window");
-    for (const char *window : {"riru", "Form4", "Fsousa", "Fkaisetu", "readme", "quiz", "study"})
+    for (const char *window : {"riru", "Form4", "Fsousa", "Fkaisetu", "readme", "quiz", "study", "practice"})
         QTest::newRow(window) << QString::fromLatin1(window);
 }
 
@@ -161,6 +162,8 @@ void TestAccessibleNames::everyControlOfEveryWindowHasAName()
         shown = (new StudyTools(&main.riru(), QString()))->showWindow();
     else if (window == QLatin1String("quiz"))
         shown = (new StudyTools(&main.riru(), QString()))->showQuiz();
+    else if (window == QLatin1String("practice"))
+        shown = (new StudyTools(&main.riru(), QString()))->showPractice();
     shown->show();
     // A text box's clear button shows only while there is text to clear.
     for (QLineEdit *box : shown->findChildren<QLineEdit *>())

@@ -4,6 +4,7 @@
 #include "mainwindowfixture.h"
 
 #include "app/studytools.h"
+#include "practice/practicewindow.h"
 #include "quiz/quizwindow.h"
 
 #include <QAbstractButton>
@@ -62,6 +63,7 @@ private slots:
     void everyJudgementIsAnnounced();
     void aConcealedJudgementIsNotSpoken();
     void theQuizAnnouncesQuestionsAndAnswers();
+    void eachPracticeResultIsAnnouncedOnce();
 
 private:
     QString accessibleText(QObject *object, QAccessible::Text which) const;
@@ -252,6 +254,34 @@ void TestScreenReader::theQuizAnnouncesQuestionsAndAnswers()
     QCOMPARE(timesHeard(feedback, QAccessible::NameChanged), 1);
     QCOMPARE(timesHeard(label, QAccessible::NameChanged), 0);
     QVERIFY(accessibleText(feedback, QAccessible::Name).contains(QStringLiteral("正解")));
+}
+
+void TestScreenReader::eachPracticeResultIsAnnouncedOnce()
+{
+    if (!QAccessible::isActive())
+        QSKIP("this window system has no bridge to screen readers");
+    PracticeWindow &practice = *(new StudyTools(&m_window->riru(), QString()))->showPractice();
+    QObject *result = practice.findChild<QLabel *>(QStringLiteral("result"));
+    QObject *details = practice.findChild<QLabel *>(QStringLiteral("resultDetails"));
+    QObject *summary = practice.findChild<QLabel *>(QStringLiteral("summary"));
+    QVERIFY(!accessibleText(practice.findChild<QLabel *>(QStringLiteral("target")), QAccessible::Name).isEmpty());
+    heard.clear();
+    for (int press = 1; press <= 2; ++press) {
+        practice.startButton()->click();
+        // Starting says nothing of its own.
+        QCOMPARE(timesHeard(result, QAccessible::NameChanged), 0);
+        heard.clear();
+        practice.stopButton(1)->click();
+        // The result once, the details in it; the figures change quietly.
+        QCOMPARE(timesHeard(result, QAccessible::NameChanged), 1);
+        QCOMPARE(timesHeard(details, QAccessible::NameChanged), 0);
+        QCOMPARE(timesHeard(summary, QAccessible::NameChanged), 0);
+        QVERIFY(accessibleText(result, QAccessible::Name).startsWith(QStringLiteral("左リール: ")));
+        // A click without an event is timed when it is handled, and says so.
+        QVERIFY(accessibleText(result, QAccessible::Name).contains(QStringLiteral("処理した時刻")));
+        QVERIFY(accessibleText(summary, QAccessible::Name).contains(QStringLiteral("%1 回").arg(press)));
+        heard.clear();
+    }
 }
 
 QTEST_MAIN(TestScreenReader)

@@ -7,6 +7,7 @@
 #include "judge/subtables.h"
 #include "machine/patternindex.h"
 #include "machine/reelmachine.h"
+#include "machine/strips.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -45,6 +46,11 @@ private slots:
     void eachRestIsRecordedOnce_data();
     void eachRestIsRecordedOnce();
     void refusalChangesAreReported();
+    void aPracticeSpinRunsAtTheSpeedBoxOnlyFromRest();
+    void aPracticeStopTakesBackTheTicksSinceThePress_data();
+    void aPracticeStopTakesBackTheTicksSinceThePress();
+    void aPracticeSpinIsHistoryAsPractice();
+    void onlyAPracticeSpinIsStoppedAsOfAPress();
 
 private:
     std::unique_ptr<ReelMachine> m_machine;
@@ -233,6 +239,101 @@ void TestReelCoordinator::refusalChangesAreReported()
     m_machine->autoStart(QStringLiteral("100"), QStringLiteral("1075"));
     QVERIFY(refusal.last().at(0).toString().contains(QStringLiteral("オートモード")));
     QCOMPARE(m_coordinator->moveRefusal(), refusal.last().at(0).toString());
+}
+
+void TestReelCoordinator::aPracticeSpinRunsAtTheSpeedBoxOnlyFromRest()
+{
+    qint64 now = 5000;
+    m_coordinator->setPracticeClock([&now] { return now; });
+    QSignalSpy withdrawn(m_coordinator.get(), &ReelCoordinator::questionWithdrawn);
+    m_coordinator->askQuestion(question);
+    m_coordinator->setReelSpeedText(QStringLiteral("35"));
+    QCOMPARE(m_display->reelSpeedText(), QStringLiteral("35"));
+
+    const std::optional<PracticeSpin> spin = m_coordinator->startPractice(2);
+    QVERIFY(spin);
+    QCOMPARE(spin->interval, 35);
+    QCOMPARE(spin->slowFactor, 2);
+    QCOMPARE(spin->tickInterval(), 70);
+    QCOMPARE(spin->startTime, 5000);
+    QCOMPARE(asList(spin->start), asList(question));
+    QCOMPARE(withdrawn.size(), 1);
+    QCOMPARE(withdrawn.first().at(0).value<QuestionWithdrawal>(), QuestionWithdrawal::ReelsStarted);
+    QVERIFY(m_coordinator->isPracticeReelSpinning(1));
+    QVERIFY(!m_coordinator->startPractice(1));
+
+    // A box that gives no interval starts nothing.
+    for (int reel = 1; reel <= 3; ++reel)
+        m_coordinator->stopPractice(reel, now);
+    m_coordinator->setReelSpeedText(QStringLiteral("fast"));
+    QVERIFY(!m_coordinator->startPractice(1));
+    QVERIFY(m_coordinator->isAtRest());
+}
+
+void TestReelCoordinator::aPracticeStopTakesBackTheTicksSinceThePress_data()
+{
+    QTest::addColumn<QList<qint64>>("ticks");
+    QTest::addColumn<qint64>("press");
+    QTest::addColumn<int>("takenBack");
+    const QList<qint64> ticks {1035, 1070, 1105, 1140};
+    QTest::newRow("after the last tick") << ticks << qint64(1150) << 0;
+    QTest::newRow("between ticks") << ticks << qint64(1090) << 2;
+    QTest::newRow("on a tick: it had moved") << ticks << qint64(1070) << 2;
+    QTest::newRow("a moment before a tick") << ticks << qint64(1069) << 3;
+    QTest::newRow("before the first tick") << ticks << qint64(1010) << 4;
+}
+
+void TestReelCoordinator::aPracticeStopTakesBackTheTicksSinceThePress()
+{
+    QFETCH(QList<qint64>, ticks);
+    QFETCH(qint64, press);
+    QFETCH(int, takenBack);
+    qint64 now = 1000;
+    m_coordinator->setPracticeClock([&now] { return now; });
+    QSignalSpy ticked(m_coordinator.get(), &ReelCoordinator::practiceTicked);
+    const std::optional<PracticeSpin> spin = m_coordinator->startPractice(1);
+    QVERIFY(spin);
+    for (qint64 time : ticks) {
+        now = time;
+        m_machine->tick(2);
+        // The other reels' ticks are theirs alone.
+        m_machine->tick(3);
+    }
+    QCOMPARE(ticked.size(), 2 * ticks.size());
+    QCOMPARE(ticked.last().at(1).toLongLong(), ticks.last());
+    now = ticks.last() + 5;
+
+    QCOMPARE(m_coordinator->stopPractice(2, press), std::optional<int>(takenBack));
+    QVERIFY(!m_coordinator->isPracticeReelSpinning(2));
+    QCOMPARE(m_machine->shownPattern().t2, wrapTopRowIndex(spin->start.t2 - int(ticks.size()) + takenBack));
+    // Taking back is not a tick, and a stopped reel is not stopped again.
+    QCOMPARE(ticked.size(), 2 * ticks.size());
+    QCOMPARE(m_coordinator->stopPractice(2, press), std::nullopt);
+}
+
+void TestReelCoordinator::aPracticeSpinIsHistoryAsPractice()
+{
+    m_coordinator->startPractice(1);
+    m_machine->tick(1);
+    for (int reel : {1, 3, 2})
+        m_coordinator->stopPractice(reel, m_coordinator->practiceTime());
+    QVERIFY(m_coordinator->isAtRest());
+    QCOMPARE(m_recorded.size(), 1);
+    QCOMPARE(m_recorded.front().cause, JudgementCause::Practice);
+    QCOMPARE(m_recorded.front().stopOrder, (QList<int> {1, 3, 2}));
+    QCOMPARE(m_recorded.front().pattern.t1, 21);
+    QVERIFY(!m_coordinator->isPracticeReelSpinning(1));
+}
+
+void TestReelCoordinator::onlyAPracticeSpinIsStoppedAsOfAPress()
+{
+    QSignalSpy ticked(m_coordinator.get(), &ReelCoordinator::practiceTicked);
+    m_machine->start(QStringLiteral("35"));
+    m_machine->tick(1);
+    QCOMPARE(ticked.size(), 0);
+    QCOMPARE(m_coordinator->stopPractice(1, m_coordinator->practiceTime()), std::nullopt);
+    QVERIFY(m_machine->isTimerEnabled(1));
+    QVERIFY(!m_coordinator->startPractice(1));
 }
 
 QTEST_GUILESS_MAIN(TestReelCoordinator)

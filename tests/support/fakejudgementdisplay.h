@@ -12,13 +12,19 @@
 namespace sorvex::testing {
 
 // A judgement display without a window: what the main window's label and
-// lamp would show, following the machine as the main window does, and
-// whether the coordinator has concealed them.
+// lamp would show, following the machine as the main window does, whether
+// the coordinator has concealed them, and the speed box.
 class FakeJudgementDisplay : public JudgementDisplay
 {
 public:
     explicit FakeJudgementDisplay(ReelMachine &machine)
+        : m_speedText(machine.boxText(IntervalBox::ReelSpeed))
     {
+        QObject::connect(&machine, &ReelMachine::boxTextChanged, &machine,
+                         [this](IntervalBox box, const QString &text) {
+                             if (box == IntervalBox::ReelSpeed)
+                                 m_speedText = text;
+                         });
         QObject::connect(&machine, &ReelMachine::judged, &machine, [this](const JudgementEvent &event) {
             m_text = event.text;
             m_lampLit = event.lampLit;
@@ -30,6 +36,8 @@ public:
     }
 
     void setJudgementConcealed(bool concealed) override { m_concealed = concealed; }
+    QString reelSpeedText() const override { return m_speedText; }
+    void setReelSpeedText(const QString &text) override { m_speedText = text; }
 
     bool isConcealed() const { return m_concealed; }
     QString shownText() const { return m_concealed ? QString() : m_text; }
@@ -39,6 +47,7 @@ private:
     QString m_text;
     bool m_lampLit = false;
     bool m_concealed = false;
+    QString m_speedText;
 };
 
 } // namespace sorvex::testing
