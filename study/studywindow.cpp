@@ -105,7 +105,7 @@ StudyWindow::StudyWindow(ReelCoordinator &coordinator, StudyProgress &progress, 
 
     // The main window's keys, which no control of it shows.
     auto *keys = new QLabel(tr("メイン画面のキー：　start ↑ / S　　stop ← ↓ → / Z X C　　"
-                               "フォーカスのあるボタン Enter / Space　　研究 F2　　クイズ F3"),
+                               "フォーカスのあるボタン Enter / Space　　研究 F2　　クイズ F3　　目押し練習 F4"),
                             this);
     keys->setObjectName(QStringLiteral("keys"));
     keys->setWordWrap(true);
