@@ -12,9 +12,12 @@
 #include "studytools.h"
 
 #include <QGuiApplication>
+#include <QEvent>
 #include <QScreen>
+#include <QTimer>
 
 #include <memory>
+#include <utility>
 
 namespace sorvex {
 
@@ -88,15 +91,28 @@ void ProgramStart::disclaimerAccepted()
         form->hide();
         form->deleteLater();
     }
-    if (m_makeProgramIcon) {
-        QGuiApplication::setWindowIcon(m_makeProgramIcon());
-        m_makeProgramIcon = nullptr;
-    }
     try {
-        m_riru.show();
+        Riru *window = m_riru.show();
+        // Looking the icon up in the icon theme takes longer than building
+        // the whole main window: it comes once the window has been painted,
+        // and every window without an icon of its own takes it then.
+        if (m_makeProgramIcon)
+            window->installEventFilter(this);
     } catch (const RuntimeError &error) {
         endWithUntrappedError(nullptr, error);
     }
+}
+
+bool ProgramStart::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint && watched == m_riru.form() && m_makeProgramIcon) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            if (m_makeProgramIcon)
+                QGuiApplication::setWindowIcon(std::exchange(m_makeProgramIcon, nullptr)());
+        });
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace sorvex

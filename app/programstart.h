@@ -31,9 +31,9 @@ public:
     ~ProgramStart() override;
 
     // Makes the application's window icon, which the main window and the
-    // information windows carry. It is made and set when the disclaimer is
-    // accepted: the disclaimer has no icon, and looking the icon up in the
-    // icon theme would only delay the first window.
+    // information windows carry. It is made and set once the main window
+    // has been painted: the disclaimer has no icon, and looking the icon up
+    // in the icon theme would only delay the first windows.
     void setProgramIcon(std::function<QIcon()> makeIcon) { m_makeProgramIcon = std::move(makeIcon); }
 
     void start();
@@ -43,6 +43,9 @@ public:
     // The operation guide, terms window and manual viewer that the main
     // window's help buttons open; nullptr until the main window has loaded.
     HelpWindows *helpWindows() const { return m_helpWindows.get(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     // The main window has loaded its pictures, its help buttons are

@@ -160,7 +160,6 @@ StudyWindow *StudyTools::createWindow()
         m_pictures = std::make_unique<SymbolPictures>(strips);
     }
     auto *window = new StudyWindow(*m_coordinator, progress(), m_pictures.get());
-    window->setWindowIcon(m_riru->windowIcon());
     new ToolWindowManners(window, m_riru, mainRightColumnLeft);
     window->browser()->setReviewStore(&record().reviewStore());
     return window;
@@ -179,7 +178,6 @@ QuizWindow *StudyTools::showQuiz()
 QuizWindow *StudyTools::createQuiz()
 {
     auto *quiz = new QuizWindow(*m_coordinator, progress());
-    quiz->setWindowIcon(m_riru->windowIcon());
     new ToolWindowManners(quiz, m_riru, mainRightColumnLeft);
     connect(quiz, &QuizWindow::answered, m_record, &StudyRecord::addQuizAnswer);
     // 復習's answers are in the record already; the study window's count
@@ -205,7 +203,6 @@ PracticeWindow *StudyTools::showPractice()
 PracticeWindow *StudyTools::createPractice()
 {
     auto *practice = new PracticeWindow(*m_coordinator, record().practiceStore());
-    practice->setWindowIcon(m_riru->windowIcon());
     new ToolWindowManners(practice, m_riru, mainRightColumnLeft);
     return practice;
 }

@@ -144,7 +144,8 @@ void TestProgramStart::okOpensTheMainWindowAtRest()
     QVERIFY(riru->isVisible());
     QCOMPARE(loaded, QList<Riru *> {riru});
     QVERIFY(!visibleWhenLoaded);
-    QCOMPARE(riru->windowIcon().cacheKey(), icon.cacheKey());
+    // The icon comes once the window has been painted.
+    QTRY_COMPARE(riru->windowIcon().cacheKey(), icon.cacheKey());
     QCOMPARE(riru->windowHandle()->icon().cacheKey(), icon.cacheKey());
     QVERIFY(m_recorder->prompts().isEmpty());
     for (const char *name : {"cmstart", "autostart", "cmend", "r1ue", "r3sita", "Cmsousa", "Cmkaisetu", "Command9"})
@@ -226,9 +227,10 @@ void TestProgramStart::helpButtonsOpenOneWindowEach()
     QVERIFY(help->operationGuide() && help->operationGuide()->isVisible());
     QVERIFY(help->termsWindow() && help->termsWindow()->isVisible());
     QVERIFY(help->manualViewer() && help->manualViewer()->isVisible());
-    // The application's icon marks every window but the disclaimer.
+    // The application's icon marks every window but the disclaimer, once
+    // the main window has been painted.
+    QTRY_VERIFY(!QGuiApplication::windowIcon().isNull());
     const qint64 iconKey = QGuiApplication::windowIcon().cacheKey();
-    QVERIFY(!QGuiApplication::windowIcon().isNull());
     for (QWidget *window : {static_cast<QWidget *>(riru), static_cast<QWidget *>(help->operationGuide()),
                             static_cast<QWidget *>(help->termsWindow()), static_cast<QWidget *>(help->manualViewer())})
         QCOMPARE(window->windowHandle()->icon().cacheKey(), iconKey);
