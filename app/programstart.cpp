@@ -11,8 +11,8 @@
 #include "reels/riru.h"
 #include "studytools.h"
 
-#include <QGuiApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 
