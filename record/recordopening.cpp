@@ -10,10 +10,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QThread>
 #include <QtEndian>
 
 #include <array>
@@ -31,6 +33,10 @@ namespace {
 using namespace Qt::StringLiterals;
 
 constexpr std::array companions = {"-wal"_L1, "-shm"_L1};
+
+// How long to wait before asking again when SQLite answered "busy" at once.
+constexpr int busyRetryDelayMs = 10;
+constexpr int busyTimeoutMs = RecordConnection::busyTimeoutMs;
 
 QString tr(const char *text)
 {
@@ -256,29 +262,42 @@ RecordOpening Opener::open()
 
 RecordOpening Opener::openForWriting()
 {
-    SchemaLook look;
-    bool ok = m_connection.open(m_path, RecordConnection::Access::ReadWrite);
-    if (ok) {
-        const std::optional<QVariant> mode = m_connection.value(u"PRAGMA journal_mode = WAL"_s);
-        // In WAL mode a commit is durable only once the log is synced.
-        ok = mode && mode->toString() == "wal"_L1 && m_connection.exec(u"PRAGMA synchronous = FULL"_s)
-                && m_connection.exec(u"PRAGMA foreign_keys = ON"_s) && migrate(m_connection, &look);
+    // Two copies starting at once on a new record: while the first turns the
+    // file to WAL and writes its schema, SQLite may answer the second "busy"
+    // at once instead of waiting. The second tries again, as long as SQLite
+    // itself would have waited.
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        SchemaLook look;
+        bool ok = m_connection.open(m_path, RecordConnection::Access::ReadWrite);
+        if (ok) {
+            const std::optional<QVariant> mode = m_connection.value(u"PRAGMA journal_mode = WAL"_s);
+            // In WAL mode a commit is durable only once the log is synced.
+            ok = mode && mode->toString() == "wal"_L1 && m_connection.exec(u"PRAGMA synchronous = FULL"_s)
+                    && m_connection.exec(u"PRAGMA foreign_keys = ON"_s) && migrate(m_connection, &look);
+        }
+        if (ok)
+            return {true, m_earlier};
+        const int resultCode = m_connection.lastResultCode();
+        m_connection.close();
+        const int primary = sqlite::primary(resultCode);
+        if ((primary == sqlite::busy || primary == sqlite::locked) && waited.elapsed() < busyTimeoutMs) {
+            QThread::msleep(busyRetryDelayMs);
+            continue;
+        }
+        switch (look.schema) {
+        case Schema::Newer:
+            return inMemory(newerMessage(look.version));
+        case Schema::Unknown:
+            return inMemory(unknownMessage());
+        default:
+            break;
+        }
+        if (isDamage(resultCode) && m_earlier.isEmpty())
+            return setAside(sqliteErrorReason(resultCode));
+        return inMemory(tr("記録 %1 を開けませんでした（%2）。").arg(native(m_path), sqliteErrorReason(resultCode)));
     }
-    if (ok)
-        return {true, m_earlier};
-    const int resultCode = m_connection.lastResultCode();
-    m_connection.close();
-    switch (look.schema) {
-    case Schema::Newer:
-        return inMemory(newerMessage(look.version));
-    case Schema::Unknown:
-        return inMemory(unknownMessage());
-    default:
-        break;
-    }
-    if (isDamage(resultCode) && m_earlier.isEmpty())
-        return setAside(sqliteErrorReason(resultCode));
-    return inMemory(tr("記録 %1 を開けませんでした（%2）。").arg(native(m_path), sqliteErrorReason(resultCode)));
 }
 
 RecordOpening Opener::setAside(const QString &reason)

@@ -46,8 +46,10 @@ int main(int argc, char *argv[])
     const QString &path = arguments[2];
     if (mode == QLatin1StringView("write") && arguments.size() == 4) {
         StudyRecord studyRecord(path);
-        if (!studyRecord.isSaving())
+        if (!studyRecord.isSaving()) {
+            std::fprintf(stderr, "%s\n", qPrintable(studyRecord.problem()));
             return 3;
+        }
         const qint64 count = arguments[3].toLongLong();
         for (qint64 i = 0; i < count; ++i) {
             if (!record(studyRecord, i))

@@ -84,6 +84,7 @@ class TestRecordProcesses : public QObject
 private slots:
     void init();
     void twoProcessesWriteIntoOneRecord();
+    void twoCopiesStartOnANewRecordAtOnce();
     void killAtAnyMomentLosesNoCommittedJudgement();
     void terminationSignalClosesTheRecord_data();
     void terminationSignalClosesTheRecord();
@@ -104,6 +105,24 @@ void TestRecordProcesses::init()
             ? std::make_unique<QTemporaryDir>(shared + QStringLiteral("/tst_recordprocesses-XXXXXX"))
             : std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
+}
+
+void TestRecordProcesses::twoCopiesStartOnANewRecordAtOnce()
+{
+    // The second copy used to find the first one turning the new file to
+    // WAL and fall back to a record in memory, about one start in twenty.
+    for (int round = 0; round < 30; ++round) {
+        const QString record = m_dir->filePath(QStringLiteral("new-%1.sqlite").arg(round));
+        QProcess first;
+        QProcess second;
+        start(first, {QStringLiteral("write"), record, QStringLiteral("1")});
+        start(second, {QStringLiteral("write"), record, QStringLiteral("1")});
+        for (QProcess *child : {&first, &second}) {
+            QVERIFY(child->waitForFinished(60000));
+            QVERIFY2(child->exitStatus() == QProcess::NormalExit && child->exitCode() == 0,
+                     qPrintable(QStringLiteral("round %1: exit code %2").arg(round).arg(child->exitCode())));
+        }
+    }
 }
 
 void TestRecordProcesses::twoProcessesWriteIntoOneRecord()
