@@ -154,7 +154,7 @@ signals:
 private:
     // Reads what only tests need: the counters and fields behind the
     // display (tests/support).
-    friend class ReelMachineInspector;
+    friend class ReelMachineFields;
 
     struct TimerState
     {

@@ -3,7 +3,7 @@
 
 #include "messagerecorder.h"
 #include "picturefolder.h"
-#include "reelmachineinspector.h"
+#include "reelmachinefields.h"
 
 #include "app/form4.h"
 #include "app/programstart.h"

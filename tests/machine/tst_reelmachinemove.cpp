@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Sorvex developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "reelmachineinspector.h"
+#include "reelmachinefields.h"
 #include "shownjudgement.h"
 
 #include "machine/reelmachine.h"

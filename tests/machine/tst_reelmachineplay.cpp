@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "judgementoracle.h"
-#include "reelmachineinspector.h"
+#include "reelmachinefields.h"
 #include "shownjudgement.h"
 
 #include "judge/messagecatalogue.h"

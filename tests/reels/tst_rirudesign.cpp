@@ -3,7 +3,7 @@
 
 #include "mainwindowfixture.h"
 #include "picturefolder.h"
-#include "reelmachineinspector.h"
+#include "reelmachinefields.h"
 
 #include "platform/formfont.h"
 #include "platform/formtimer.h"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "mainwindowfixture.h"
-#include "reelmachineinspector.h"
+#include "reelmachinefields.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "mainwindowfixture.h"
-#include "reelmachineinspector.h"
+#include "reelmachinefields.h"
 
 #include "app/studytools.h"
 #include "machine/patternindex.h"

@@ -9,10 +9,10 @@ namespace sorvex {
 
 // What only tests read of a reel machine: the counters and fields behind
 // the display, by the names the main window gives them.
-class ReelMachineInspector
+class ReelMachineFields
 {
 public:
-    explicit ReelMachineInspector(const ReelMachine &machine)
+    explicit ReelMachineFields(const ReelMachine &machine)
         : m_machine(machine)
     {}
 
@@ -35,9 +35,9 @@ private:
     const ReelMachine &m_machine;
 };
 
-inline ReelMachineInspector inspect(const ReelMachine &machine)
+inline ReelMachineFields inspect(const ReelMachine &machine)
 {
-    return ReelMachineInspector(machine);
+    return ReelMachineFields(machine);
 }
 
 } // namespace sorvex
