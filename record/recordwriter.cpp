@@ -7,7 +7,7 @@
 #include "recordconnection.h"
 #include "recordrows.h"
 
-#include "studyday.h"
+#include "review/studyday.h"
 
 #include "judge/subtables.h"
 #include "machine/patternindex.h"
@@ -99,14 +99,14 @@ bool RecordWriter::insertAnswer(const QuizAnswer &answer)
 
 bool RecordWriter::countShown(const StopPattern &pattern, const QDateTime &time)
 {
-    return addShown(patternIndex(pattern), 1, time) && addToDay(studyDay(time), 1, 0, 0);
+    return addShown(patternIndex(pattern), 1, time) && addToDay(studyDayOf(time), 1, 0, 0);
 }
 
 bool RecordWriter::countAnswer(const QuizAnswer &answer)
 {
     const int right = int(answer.correct);
     return insertAnswer(answer) && addTally(cellCode(answer.pattern.t1, answer.pattern.t2, answer.pattern.t3), 1, right)
-            && addToDay(studyDay(answer.time), 0, 1, right);
+            && addToDay(studyDayOf(answer.time), 0, 1, right);
 }
 
 bool RecordWriter::addShown(int patternIndex, int times, const QDateTime &firstShown)

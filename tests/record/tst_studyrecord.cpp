@@ -3,8 +3,8 @@
 
 #include "recordfixture.h"
 
-#include "record/studyday.h"
 #include "record/studyrecord.h"
+#include "review/studyday.h"
 
 #include "judge/subtables.h"
 #include "machine/patternindex.h"
@@ -243,7 +243,7 @@ void TestStudyRecord::studyDayStartsAtFour()
 {
     QFETCH(QDateTime, time);
     QFETCH(QDate, day);
-    QCOMPARE(studyDay(time), day);
+    QCOMPARE(studyDayOf(time), day);
 }
 
 void TestStudyRecord::viewsShowThePlayerTheRecord()
