@@ -122,11 +122,14 @@ SqlReviewStore::SqlReviewStore(StudyRecord &record)
     , m_firstAnswerCount(record.m_connection->database())
     , m_answersAfter(record.m_connection->database())
     , m_history(record.m_connection->database())
+    , m_phaseCounts(record.m_connection->database())
+    , m_strugglingCards(record.m_connection->database())
     , m_insertReview(record.m_connection->database())
     , m_storeCard(record.m_connection->database())
 {
-    for (QSqlQuery *query : {&m_card, &m_cardCount, &m_dueBy, &m_dueCountBy, &m_dueCounts, &m_firstWrongSince,
-                             &m_wrongCountSince, &m_answerCount, &m_firstAnswerCount, &m_answersAfter, &m_history})
+    for (QSqlQuery *query :
+         {&m_card, &m_cardCount, &m_dueBy, &m_dueCountBy, &m_dueCounts, &m_firstWrongSince, &m_wrongCountSince,
+          &m_answerCount, &m_firstAnswerCount, &m_answersAfter, &m_history, &m_phaseCounts, &m_strugglingCards})
         query->setForwardOnly(true);
 }
 
@@ -277,6 +280,33 @@ QList<ReviewLogEntry> SqlReviewStore::history(int cardId) const
     }
     m_history.finish();
     return answers;
+}
+
+// Both walk the cards themselves, not the log: a player's years hold a few
+// thousand cards at most.
+std::array<int, 4> SqlReviewStore::phaseCounts(CardRange range) const
+{
+    std::array<int, 4> counts {};
+    if (!run(m_phaseCounts, "SELECT phase, count(*) FROM review_card WHERE card >= ? AND card < ? GROUP BY phase",
+             {range.first, range.end}))
+        return counts;
+    while (m_phaseCounts.next())
+        counts[std::size_t(phaseOf(m_phaseCounts.value(0)))] = m_phaseCounts.value(1).toInt();
+    m_phaseCounts.finish();
+    return counts;
+}
+
+QList<int> SqlReviewStore::strugglingCards(int minLapses) const
+{
+    QList<int> ids;
+    if (!run(m_strugglingCards,
+             "SELECT card FROM review_card WHERE phase IN ('learning', 'relearning') OR lapses >= ? ORDER BY card",
+             {minLapses}))
+        return ids;
+    while (m_strugglingCards.next())
+        ids.append(m_strugglingCards.value(0).toInt());
+    m_strugglingCards.finish();
+    return ids;
 }
 
 qint64 SqlReviewStore::record(const ReviewLogEntry &entry, const CardState &state)

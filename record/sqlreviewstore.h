@@ -33,6 +33,8 @@ public:
     int answerCount(CardRange range, const QDateTime &from, const QDateTime &to, bool firstOnly) const override;
     int answersAfter(qint64 reviewId) const override;
     QList<ReviewLogEntry> history(int cardId) const override;
+    std::array<int, 4> phaseCounts(CardRange range) const override;
+    QList<int> strugglingCards(int minLapses) const override;
     qint64 record(const ReviewLogEntry &entry, const CardState &state) override;
 
 private:
@@ -54,6 +56,8 @@ private:
     mutable QSqlQuery m_firstAnswerCount;
     mutable QSqlQuery m_answersAfter;
     mutable QSqlQuery m_history;
+    mutable QSqlQuery m_phaseCounts;
+    mutable QSqlQuery m_strugglingCards;
     QSqlQuery m_insertReview;
     QSqlQuery m_storeCard;
 };

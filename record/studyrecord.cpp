@@ -248,16 +248,53 @@ std::map<MessageCode, AnswerTally> StudyRecord::quizTallies() const
 
 std::vector<StudyDayTally> StudyRecord::studyDays() const
 {
+    return studyDays(QDate(1, 1, 1), QDate(9999, 12, 31));
+}
+
+std::vector<StudyDayTally> StudyRecord::studyDays(const QDate &first, const QDate &last) const
+{
     std::vector<StudyDayTally> days;
     QSqlQuery query(m_connection->database());
     query.setForwardOnly(true);
-    if (!query.exec(u"SELECT day, judgements, answers, answered_right FROM day_summary ORDER BY day"_s))
+    query.prepare(u"SELECT day, judgements, answers, answered_right FROM day_summary "
+                  "WHERE day BETWEEN ? AND ? ORDER BY day"_s);
+    query.addBindValue(first.toString(Qt::ISODate));
+    query.addBindValue(last.toString(Qt::ISODate));
+    if (!query.exec())
         return days;
     while (query.next()) {
         days.push_back({QDate::fromString(query.value(0).toString(), Qt::ISODate), query.value(1).toInt(),
                         query.value(2).toInt(), query.value(3).toInt()});
     }
     return days;
+}
+
+std::vector<int> StudyRecord::patternsSeenBefore(const std::vector<QDateTime> &times) const
+{
+    std::vector<int> counts(times.size(), 0);
+    QSqlQuery query(m_connection->database());
+    query.setForwardOnly(true);
+    // The record's times compare as text; those without one sort first.
+    if (!query.exec(u"SELECT first_shown FROM pattern_summary WHERE times_shown > 0 ORDER BY first_shown"_s))
+        return counts;
+    std::vector<QString> ends;
+    ends.reserve(times.size());
+    for (const QDateTime &time : times)
+        ends.push_back(recordTimeText(time));
+    std::size_t next = 0;
+    int seen = 0;
+    while (query.next()) {
+        const QVariant firstShown = query.value(0);
+        if (!firstShown.isNull()) {
+            const QString time = firstShown.toString();
+            while (next < ends.size() && ends[next] <= time)
+                counts[next++] = seen;
+        }
+        ++seen;
+    }
+    while (next < ends.size())
+        counts[next++] = seen;
+    return counts;
 }
 
 qint64 StudyRecord::historyCount() const

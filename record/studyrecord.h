@@ -94,6 +94,12 @@ public:
     std::map<MessageCode, AnswerTally> quizTallies() const;
     // Oldest first.
     std::vector<StudyDayTally> studyDays() const;
+    // The study days from first to last that hold anything, oldest first.
+    std::vector<StudyDayTally> studyDays(const QDate &first, const QDate &last) const;
+    // For each of `times` (ascending), how many patterns had been seen
+    // before it; patterns whose count came without a time count as seen
+    // before any.
+    std::vector<int> patternsSeenBefore(const std::vector<QDateTime> &times) const;
 
     // The history: rows with sequence 1 .. historyCount().
     qint64 historyCount() const;

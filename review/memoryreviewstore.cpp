@@ -117,6 +117,26 @@ QList<ReviewLogEntry> MemoryReviewStore::history(int cardId) const
     return answers;
 }
 
+std::array<int, 4> MemoryReviewStore::phaseCounts(CardRange range) const
+{
+    std::array<int, 4> counts {};
+    for (auto id = std::lower_bound(m_cardIds.begin(), m_cardIds.end(), range.first);
+         id != m_cardIds.end() && *id < range.end; ++id)
+        ++counts[std::size_t(m_cards.at(*id).phase)];
+    return counts;
+}
+
+QList<int> MemoryReviewStore::strugglingCards(int minLapses) const
+{
+    QList<int> ids;
+    for (const int id : m_cardIds) {
+        const CardState &state = m_cards.at(id);
+        if (isWrong(state.phase) || state.lapses >= minLapses)
+            ids.append(id);
+    }
+    return ids;
+}
+
 qint64 MemoryReviewStore::record(const ReviewLogEntry &entry, const CardState &state)
 {
     const qint64 id = ++m_lastId;

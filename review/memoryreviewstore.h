@@ -30,6 +30,8 @@ public:
     int answerCount(CardRange range, const QDateTime &from, const QDateTime &to, bool firstOnly) const override;
     int answersAfter(qint64 reviewId) const override;
     QList<ReviewLogEntry> history(int cardId) const override;
+    std::array<int, 4> phaseCounts(CardRange range) const override;
+    QList<int> strugglingCards(int minLapses) const override;
     qint64 record(const ReviewLogEntry &entry, const CardState &state) override;
 
     // Room for that many answers, so that filling a large record does not

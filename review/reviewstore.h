@@ -7,6 +7,7 @@
 
 #include <QList>
 
+#include <array>
 #include <optional>
 
 class QDate;
@@ -45,6 +46,13 @@ public:
     virtual int answersAfter(qint64 reviewId) const = 0;
     // The card's answers, oldest first.
     virtual QList<ReviewLogEntry> history(int cardId) const = 0;
+    // How many cards in range stand in each phase, by CardPhase; New is
+    // always 0, as a card never answered is not stored.
+    virtual std::array<int, 4> phaseCounts(CardRange range) const = 0;
+    // The ids of every card, of any range, whose last answer was wrong or
+    // that was answered wrong at least minLapses times after it had been
+    // right; in id order.
+    virtual QList<int> strugglingCards(int minLapses) const = 0;
 
     // Keeps the answer and sets its card to state, all or nothing; gives
     // the answer its id, which becomes the card's lastReviewId, or 0 when

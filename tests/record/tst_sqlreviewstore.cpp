@@ -197,8 +197,18 @@ void TestSqlReviewStore::thePlanGoesAsInMemoryAcrossDaysAndRestarts()
             QCOMPARE(history, expected);
             cards += state.has_value();
         }
+        QCOMPARE(record->reviewStore().phaseCounts(deck.range()), memory.phaseCounts(deck.range()));
     }
     QVERIFY(cards > 100);
+    const std::array<int, 4> phases = record->reviewStore().phaseCounts(CardKey::range(ReviewLevel::ReachMe, true));
+    QCOMPARE(phases[0], 0);
+    QVERIFY(phases[std::size_t(CardPhase::Review)] > 0);
+    QCOMPARE(phases[1] + phases[2] + phases[3],
+             record->reviewStore().cardCount(CardKey::range(ReviewLevel::ReachMe, true)));
+    // The cards the player keeps getting wrong, as the study map marks them.
+    for (int lapses : {1, 2, 3})
+        QCOMPARE(record->reviewStore().strugglingCards(lapses), memory.strugglingCards(lapses));
+    QVERIFY(record->reviewStore().strugglingCards(2).size() < record->reviewStore().strugglingCards(1).size());
 }
 
 void TestSqlReviewStore::theViewsSpellOutEachAnswer()
