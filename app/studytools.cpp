@@ -15,8 +15,6 @@
 #include "record/studyprogress.h"
 #include "record/studyrecord.h"
 #include "reels/riru.h"
-#include "study/patternbrowser.h"
-#include "study/reviewduelabel.h"
 #include "study/studywindow.h"
 #include "study/symbolpictures.h"
 
@@ -161,7 +159,7 @@ StudyWindow *StudyTools::createWindow()
     }
     auto *window = new StudyWindow(*m_coordinator, progress(), m_pictures.get());
     new ToolWindowManners(window, m_riru, mainRightColumnLeft);
-    window->browser()->setReviewStore(&record().reviewStore());
+    window->setReviewStore(&record().reviewStore());
     return window;
 }
 
@@ -185,7 +183,7 @@ QuizWindow *StudyTools::createQuiz()
     quiz->setReviewStore(&record().reviewStore());
     connect(quiz, &QuizWindow::reviewAnswered, this, [this] {
         if (StudyWindow *study = window())
-            study->browser()->reviewDueLabel()->refresh();
+            study->reviewsChanged();
     });
     // A pattern answered wrong is looked at again in the study window.
     connect(quiz, &QuizWindow::jumpRequested, this, [this](const StopPattern &pattern) {

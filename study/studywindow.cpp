@@ -9,10 +9,14 @@
 #include "patternmap.h"
 #include "patternmapview.h"
 #include "patterntablemodel.h"
+#include "progresspage.h"
 #include "record/csvwriter.h"
 #include "record/historypagemodel.h"
 #include "record/studyprogress.h"
 #include "record/studyrecord.h"
+#include "review/lookalikes.h"
+#include "review/oftenwrong.h"
+#include "reviewduelabel.h"
 #include "seencountsmodel.h"
 
 #include "coordinator/reelcoordinator.h"
@@ -58,6 +62,9 @@ StudyDialogs standardDialogs()
                 return QFileDialog::getSaveFileName(parent, caption, suggested,
                                                     QObject::tr("Sorvex の記録 (*.sqlite)"));
             },
+            [](QWidget *parent, const QString &caption, const QString &suggested) {
+                return QFileDialog::getSaveFileName(parent, caption, suggested, QObject::tr("PNG 画像 (*.png)"));
+            },
     };
 }
 
@@ -94,6 +101,11 @@ StudyWindow::StudyWindow(ReelCoordinator &coordinator, StudyProgress &progress, 
     m_tabs->addTab(buildHistoryPage(), tr("履歴(&2)"));
     m_tabs->addTab(buildSeenPage(), tr("確認状況(&3)"));
     m_tabs->addTab(buildMapPage(), tr("出目マップ(&4)"));
+    m_progressPage = new ProgressPage(progress.record(), m_tabs);
+    m_progressPage->setImageNameDialog([this](QWidget *parent, const QString &caption, const QString &suggested) {
+        return m_dialogs.saveImageName ? m_dialogs.saveImageName(parent, caption, suggested) : QString();
+    });
+    m_tabs->addTab(m_progressPage, tr("成績(&5)"));
     // A screen reader names each page as its tab does.
     for (int page = 0; page < m_tabs->count(); ++page)
         m_tabs->widget(page)->setAccessibleName(
@@ -217,6 +229,27 @@ QWidget *StudyWindow::buildMapPage()
     layout->addWidget(m_mapView, 1);
     layout->addLayout(footer);
     return page;
+}
+
+void StudyWindow::setReviewStore(ReviewStore *store)
+{
+    m_reviewStore = store;
+    m_browser->setReviewStore(store);
+    m_progressPage->setReviewStore(store);
+    showOftenWrongOnMap();
+}
+
+void StudyWindow::reviewsChanged()
+{
+    m_browser->reviewDueLabel()->refresh();
+    m_progressPage->recordChanged();
+    showOftenWrongOnMap();
+}
+
+void StudyWindow::showOftenWrongOnMap()
+{
+    m_patternMap->setOftenWrong(m_reviewStore ? oftenWrongPatterns(*m_reviewStore, LookAlikes::window())
+                                              : std::set<int>());
 }
 
 void StudyWindow::showSeenOnMap()

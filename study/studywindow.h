@@ -20,7 +20,9 @@ class HistoryPageModel;
 class PatternBrowser;
 class PatternMap;
 class PatternMapView;
+class ProgressPage;
 class ReelCoordinator;
+class ReviewStore;
 class SeenCountsModel;
 class StudyProgress;
 class SymbolPictures;
@@ -36,6 +38,9 @@ struct StudyDialogs
     // The path to write a copy of the record to, or empty when the user
     // cancels.
     std::function<QString(QWidget *parent, const QString &caption, const QString &suggestedPath)> saveRecordName;
+    // The path to save a chart's picture to, or empty when the user
+    // cancels.
+    std::function<QString(QWidget *parent, const QString &caption, const QString &suggestedPath)> saveImageName;
 };
 
 // リーチ目の研究: every pattern with its judgement, the judgements the main
@@ -52,12 +57,19 @@ public:
     ~StudyWindow() override;
 
     void setDialogs(StudyDialogs dialogs) { m_dialogs = std::move(dialogs); }
+    // 復習's cards, for the count due today, the charts and the map's
+    // marks of the patterns often answered wrong.
+    void setReviewStore(ReviewStore *store);
+    // A 復習 answer was kept.
+    void reviewsChanged();
 
     QTabWidget *tabs() const { return m_tabs; }
     PatternBrowser *browser() const { return m_browser; }
     QTableView *historyView() const { return m_historyView; }
     QTableView *seenCountsView() const { return m_seenView; }
     PatternMapView *mapView() const { return m_mapView; }
+    PatternMap *patternMap() const { return m_patternMap; }
+    ProgressPage *progressPage() const { return m_progressPage; }
     QAction *browserJumpAction() const { return m_browserJump; }
     QAction *historyJumpAction() const { return m_historyJump; }
 
@@ -78,6 +90,7 @@ private:
     QWidget *buildSeenPage();
     QWidget *buildMapPage();
     void showSeenOnMap();
+    void showOftenWrongOnMap();
     QAction *installJump(QTableView *view, QToolButton *button);
     void jumpFrom(QTableView *view);
     void updateJumps();
@@ -96,6 +109,8 @@ private:
     QLabel *m_seenTotal = nullptr;
     PatternMap *m_patternMap = nullptr;
     PatternMapView *m_mapView = nullptr;
+    ProgressPage *m_progressPage = nullptr;
+    ReviewStore *m_reviewStore = nullptr;
     std::vector<Jump> m_jumps;
     QAction *m_browserJump = nullptr;
     QAction *m_historyJump = nullptr;

@@ -175,6 +175,7 @@ StudyWindow *TestStudyWindow::openWindow()
     StudyWindow *window = m_tools->showWindow();
     window->setDialogs({[](QWidget *, const QString &, const QString &) { return QString(); },
                         [](QWidget *, const QString &) { return false; },
+                        [](QWidget *, const QString &, const QString &) { return QString(); },
                         [](QWidget *, const QString &, const QString &) { return QString(); }});
     return window;
 }
@@ -382,6 +383,7 @@ void TestStudyWindow::exportWritesTheMatchingRowsOrSaysWhyNot()
                             return suggested.endsWith(QStringLiteral(".csv")) ? target : QString();
                         },
                         {},
+                        {},
                         {}});
     window->browser()->filter()->setLeftIndex(1);
     window->browser()->filter()->setFamily('U');
@@ -416,6 +418,7 @@ void TestStudyWindow::resetAsksFirst()
                             questions.append(question);
                             return answer;
                         },
+                        {},
                         {}});
     window->findChild<QPushButton *>(QStringLiteral("resetProgress"))->click();
     QCOMPARE(questions.size(), 1);
@@ -500,9 +503,12 @@ void TestStudyWindow::backUpWritesACopyOfTheRecord()
     click(m_fixture->riru(), "r1ue");
     click(m_fixture->riru(), "r2ue");
     const QString target = m_dir->filePath(QStringLiteral("copy.sqlite"));
-    window->setDialogs({{}, {}, [&](QWidget *, const QString &, const QString &suggested) {
+    window->setDialogs({{},
+                        {},
+                        [&](QWidget *, const QString &, const QString &suggested) {
                             return suggested.endsWith(QStringLiteral(".sqlite")) ? target : QString();
-                        }});
+                        },
+                        {}});
     window->findChild<QPushButton *>(QStringLiteral("backUpRecord"))->click();
     QCOMPARE(m_fixture->messages().prompts(), QStringList());
     const StudyRecord copy(target);
