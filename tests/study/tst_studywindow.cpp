@@ -19,12 +19,20 @@
 #include "platform/picturebox.h"
 #include "platform/toolwindowmanners.h"
 #include "quiz/quizwindow.h"
+#include "review/cardkey.h"
+#include "review/cardstate.h"
+#include "review/lookalikes.h"
+#include "review/reviewlogentry.h"
+#include "review/reviewstore.h"
+#include "study/patternmap.h"
+#include "study/progresspage.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
@@ -115,6 +123,22 @@ QStringList column(const QAbstractItemModel &model, int column)
     return texts;
 }
 
+// A 復習 card last answered wrong.
+void storeWrongCard(ReviewStore &store, const CardKey &key)
+{
+    CardState state;
+    state.cardId = key.id();
+    state.phase = CardPhase::Learning;
+    state.due = QDate::currentDate();
+    state.lastAnswer = QDateTime::currentDateTimeUtc();
+    ReviewLogEntry entry;
+    entry.time = state.lastAnswer;
+    entry.cardId = state.cardId;
+    entry.rating = Rating::Again;
+    entry.after = {state.phase, {}, state.due};
+    QVERIFY(store.record(entry, state) > 0);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StopPattern)
@@ -139,6 +163,8 @@ private slots:
     void quizOpensFromF3AndItsResultsAreKept();
     void damagedProgressIsReportedOnceAtStart();
     void backUpWritesACopyOfTheRecord();
+    void theMapMarksThePatternsOftenAnsweredWrong();
+    void theChartsFollowTheRecord();
 
 private:
     StudyWindow *openWindow();
@@ -514,6 +540,46 @@ void TestStudyWindow::backUpWritesACopyOfTheRecord()
     const StudyRecord copy(target);
     QCOMPARE(copy.historyCount(), 2);
     QCOMPARE(copy.problem(), QString());
+}
+
+void TestStudyWindow::theMapMarksThePatternsOftenAnsweredWrong()
+{
+    ReviewStore &store = m_tools->record().reviewStore();
+    const StopPattern first {1, 1, 5};
+    storeWrongCard(store, {ReviewLevel::ReachMe, LookAlikes::window().alikes(first).first(), false});
+    StudyWindow *window = openWindow();
+    // The look's patterns all: the reels show them alike.
+    for (const StopPattern &pattern : LookAlikes::window().alikes(first))
+        QVERIFY(window->patternMap()->isOftenWrong(patternIndex(pattern)));
+    const StopPattern second {9, 9, 9};
+    QVERIFY(!window->patternMap()->isOftenWrong(patternIndex(second)));
+
+    // After a 復習 answer in the quiz.
+    QuizWindow *quiz = m_tools->showQuiz();
+    storeWrongCard(store, {ReviewLevel::Family, second, true});
+    emit quiz->reviewAnswered();
+    QVERIFY(window->patternMap()->isOftenWrong(patternIndex(second)));
+}
+
+void TestStudyWindow::theChartsFollowTheRecord()
+{
+    StudyWindow *window = openWindow();
+    ProgressPage *page = window->progressPage();
+    QCOMPARE(window->tabs()->tabText(4), QStringLiteral("成績(&5)"));
+    QCOMPARE(page->accessibleName(), QStringLiteral("成績"));
+    // Nothing is read or drawn before the tab is first shown.
+    QVERIFY(!page->isCurrent());
+    window->tabs()->setCurrentWidget(page);
+    QVERIFY(page->isCurrent());
+    QVERIFY(page->showsGuidance());
+
+    QSignalSpy refreshed(page, &ProgressPage::refreshed);
+    click(m_fixture->riru(), "r1ue");
+    QTRY_COMPARE_WITH_TIMEOUT(refreshed.size(), 1, 5 * ProgressPage::refreshDelayMs);
+    QVERIFY(!page->showsGuidance());
+    page->setChart(ProgressChart::Seen);
+    QCOMPARE(page->table()->model()->index(page->table()->model()->rowCount() - 1, 1).data().toString(),
+             QStringLiteral("1"));
 }
 
 QTEST_MAIN(TestStudyWindow)
