@@ -3,7 +3,9 @@
 
 // Timings of the study window: opening it (also over a record of a million
 // judgements), scrolling its history to the oldest row, filtering the 9261
-// patterns, jumping the main window's reels, and the work of one judgement. Run it on the
+// patterns, jumping the main window's reels, the work of one judgement, and
+// its 成績 tab over a million answers, with the longest pause it makes in
+// the reels' ticks. Run it on the
 // display the program will use (e.g. under xvfb-run); without a display it
 // falls back to the offscreen platform.
 #include "picturefolder.h"
@@ -14,22 +16,28 @@
 #include "record/studyrecord.h"
 #include "study/patternbrowser.h"
 #include "study/patternfilter.h"
+#include "study/progresspage.h"
 #include "study/studywindow.h"
+
+#include "machine/intervalrules.h"
 
 #include "platform/formfont.h"
 #include "reels/riru.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -57,6 +65,104 @@ const QString &millionRecordPath()
 {
     static const QString path = cachedFixture(QStringLiteral("million"), 1000000);
     return path;
+}
+
+// A million judgements and a million answers a minute apart, ending on
+// 2026-03-31, with 3000 cards of 復習.
+constexpr qint64 millionAnswers = 1000000;
+
+const QString &millionAnswersPath()
+{
+    static const QString path = cachedFixture(QStringLiteral("million-answers"), 1000000, millionAnswers);
+    return path;
+}
+
+// The study window open on its first tab over the million answers, its
+// charts looking at the day of the last answer.
+struct ChartsWindow
+{
+    explicit ChartsWindow(int rangeDays)
+        : tools(std::make_unique<StudyTools>(g_riru, millionAnswersPath()))
+        , window(tools->showWindow())
+        , page(window->progressPage())
+    {
+        // On the first tab, whichever the window was left at.
+        window->tabs()->setCurrentIndex(0);
+        page->setClock([] { return lastAnswerTime(millionAnswers); });
+        page->setRangeDays(rangeDays);
+        waitExposed(window);
+        QCoreApplication::processEvents();
+    }
+
+    // The 成績 tab chosen, its chart read, drawn and painted.
+    void openCharts()
+    {
+        window->tabs()->setCurrentWidget(page);
+        page->repaint();
+    }
+
+    std::unique_ptr<StudyTools> tools;
+    StudyWindow *window;
+    ProgressPage *page;
+};
+
+// The 成績 tab opened for the first time: the figures read from the
+// record's summaries, the chart built and painted.
+void BM_ChartsTabOpened(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto charts = std::make_unique<ChartsWindow>(int(state.range(0)));
+        state.ResumeTiming();
+        charts->openCharts();
+        state.PauseTiming();
+        if (!charts->page->isCurrent() || !charts->page->chartView())
+            std::abort();
+        charts.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// Each chart in turn, read again and drawn, as after the record changed.
+void BM_ChartsRefreshed(benchmark::State &state)
+{
+    ChartsWindow charts(int(state.range(0)));
+    charts.openCharts();
+    int next = 0;
+    for (auto _ : state) {
+        charts.page->setChart(ProgressChart(next++ % progressChartCount));
+        charts.page->refresh();
+        charts.page->repaint();
+    }
+}
+
+// A timer at the reels' standard interval runs while the 成績 tab opens
+// (with 0.3 s before and after): the longest time between two of its
+// ticks, which the reels would feel as a stutter.
+void BM_ReelTicksWhileChartsOpen(benchmark::State &state)
+{
+    double longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ChartsWindow charts(int(state.range(0)));
+        QTimer ticks;
+        ticks.setTimerType(Qt::PreciseTimer);
+        ticks.setInterval(standardReelInterval);
+        QElapsedTimer sinceTick;
+        qint64 gap = 0;
+        QObject::connect(&ticks, &QTimer::timeout, [&] { gap = std::max(gap, sinceTick.restart()); });
+        state.ResumeTiming();
+        sinceTick.start();
+        ticks.start();
+        QTest::qWait(300);
+        charts.openCharts();
+        QTest::qWait(300);
+        ticks.stop();
+        longest = std::max(longest, double(gap));
+    }
+    state.counters["longestGapMs"] = longest;
+    state.counters["intervalMs"] = standardReelInterval;
 }
 
 // F2 to the window on screen, its pattern list laid out and painted. The
@@ -170,6 +276,9 @@ BENCHMARK(BM_HistoryScrolledToTheEnd)->Unit(benchmark::kMillisecond)->UseRealTim
 BENCHMARK(BM_FilterChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_JumpShown)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_JudgementListeners)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChartsTabOpened)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ChartsRefreshed)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReelTicksWhileChartsOpen)->Arg(365)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char *argv[])
 {

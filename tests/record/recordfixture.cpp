@@ -29,6 +29,21 @@ void run(QSqlQuery &query, const QString &sql)
         throw std::runtime_error(query.lastError().text().toStdString());
 }
 
+// A temporary table of every pattern's code, for statements that make
+// many rows at once.
+void createPatternCodes(QSqlQuery &query)
+{
+    run(query, QStringLiteral("CREATE TEMP TABLE pattern_code (pattern INTEGER PRIMARY KEY, code TEXT)"));
+    query.prepare(QStringLiteral("INSERT INTO pattern_code VALUES (?, ?)"));
+    for (int index = 0; index < patternCount; ++index) {
+        const StopPattern pattern = patternAt(index);
+        query.bindValue(0, index);
+        query.bindValue(1, QString::fromLatin1(codeName(cellCode(pattern.t1, pattern.t2, pattern.t3))));
+        if (!query.exec())
+            throw std::runtime_error(query.lastError().text().toStdString());
+    }
+}
+
 } // namespace
 
 JudgementEvent judgementOf(const StopPattern &pattern, JudgementCause cause, const QDateTime &time,
@@ -91,15 +106,7 @@ void fillHistory(const QString &path, qint64 count, const QDateTime &firstTime)
         QSqlDatabase database = QSqlDatabase::database(name);
         QSqlQuery query(database);
         run(query, QStringLiteral("BEGIN IMMEDIATE"));
-        run(query, QStringLiteral("CREATE TEMP TABLE pattern_code (pattern INTEGER PRIMARY KEY, code TEXT)"));
-        query.prepare(QStringLiteral("INSERT INTO pattern_code VALUES (?, ?)"));
-        for (int index = 0; index < patternCount; ++index) {
-            const StopPattern pattern = patternAt(index);
-            query.bindValue(0, index);
-            query.bindValue(1, QString::fromLatin1(codeName(cellCode(pattern.t1, pattern.t2, pattern.t3))));
-            if (!query.exec())
-                throw std::runtime_error(query.lastError().text().toStdString());
-        }
+        createPatternCodes(query);
         run(query, QStringLiteral("SELECT coalesce(max(history_seq), 0) FROM judgement_log"));
         const qint64 first = query.next() ? query.value(0).toLongLong() : 0;
         // One statement makes every row: SQLite counts, and no row crosses
@@ -133,6 +140,60 @@ void fillHistory(const QString &path, qint64 count, const QDateTime &firstTime)
     });
 }
 
+QDateTime lastAnswerTime(qint64 count)
+{
+    return fixtureTime().addSecs(60 * (count - 1));
+}
+
+void fillAnswers(const QString &path, qint64 count, const QDateTime &firstTime, int cards)
+{
+    const QDate lastDay = firstTime.addSecs(60 * (count - 1)).toLocalTime().date();
+    withDatabase(path, [&](const QString &name) {
+        QSqlQuery query(QSqlDatabase::database(name));
+        run(query, QStringLiteral("BEGIN IMMEDIATE"));
+        createPatternCodes(query);
+        query.prepare(
+                QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < :count), "
+                               "p(i, pattern) AS (SELECT i, i * 4001 % 9261 FROM n) "
+                               "INSERT INTO quiz_answer_log (time, t1, t2, t3, level, answer, correct, seconds) "
+                               "SELECT strftime('%Y-%m-%dT%H:%M:%fZ', :start, '+' || (i * 60) || ' seconds'), "
+                               "pattern / 441 + 1, pattern / 21 % 21 + 1, pattern % 21 + 1, 'reach-me', "
+                               "CASE i % 2 WHEN 0 THEN 'yes' ELSE 'no' END, i % 5 != 0, 2.5 FROM p"));
+        query.bindValue(QStringLiteral(":count"), count);
+        query.bindValue(QStringLiteral(":start"), firstTime.toUTC().toString(Qt::ISODateWithMs).chopped(1));
+        if (!query.exec())
+            throw std::runtime_error(query.lastError().text().toStdString());
+        run(query,
+            QStringLiteral(
+                    "INSERT INTO code_tally (code, asked, answered_right) "
+                    "SELECT code, count(*), sum(correct) FROM quiz_answer_log "
+                    "JOIN pattern_code ON pattern_code.pattern = (t1 - 1) * 441 + (t2 - 1) * 21 + t3 - 1 "
+                    "WHERE true GROUP BY code ON CONFLICT (code) DO UPDATE SET "
+                    "asked = asked + excluded.asked, answered_right = answered_right + excluded.answered_right"));
+        run(query,
+            QStringLiteral("INSERT INTO day_summary (day, answers, answered_right) "
+                           "SELECT date(time, 'localtime', '-4 hours'), count(*), sum(correct) "
+                           "FROM quiz_answer_log WHERE true GROUP BY 1 ON CONFLICT (day) DO UPDATE SET "
+                           "answers = answers + excluded.answers, "
+                           "answered_right = answered_right + excluded.answered_right"));
+        // The cards fall due from a week before the last day to a month
+        // after it; one in six being relearnt, one in six learnt anew.
+        query.prepare(QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < :cards) "
+                "INSERT INTO review_card (card, phase, stability, difficulty, due, last_answer, last_review, "
+                "answers, lapses) "
+                "SELECT i * 3, CASE i % 6 WHEN 0 THEN 'relearning' WHEN 1 THEN 'learning' ELSE 'review' END, "
+                "5.0, 5.0, date(:last, printf('%+d days', i % 38 - 7)), :lastTime, 0, 3, i % 4 FROM n"));
+        query.bindValue(QStringLiteral(":cards"), cards);
+        query.bindValue(QStringLiteral(":last"), lastDay.toString(Qt::ISODate));
+        query.bindValue(QStringLiteral(":lastTime"), firstTime.toUTC().toString(Qt::ISODateWithMs));
+        if (!query.exec())
+            throw std::runtime_error(query.lastError().text().toStdString());
+        run(query, QStringLiteral("DROP TABLE pattern_code"));
+        run(query, QStringLiteral("COMMIT"));
+    });
+}
+
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
@@ -145,7 +206,7 @@ bool writeFileBytes(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-QString cachedFixture(const QString &name, qint64 rows)
+QString cachedFixture(const QString &name, qint64 rows, qint64 answers)
 {
     const QString path = QDir(QDir::tempPath())
                                  .filePath(QStringLiteral("sorvex-bench-record-v%1-%2.sqlite")
@@ -155,6 +216,8 @@ QString cachedFixture(const QString &name, qint64 rows)
         return path;
     const QString building = path + QStringLiteral(".building-%1").arg(QCoreApplication::applicationPid());
     fillHistory(building, rows, fixtureTime());
+    if (answers > 0)
+        fillAnswers(building, answers, fixtureTime(), 3000);
     QFile::rename(building, path);
     QFile::remove(building);
     return path;

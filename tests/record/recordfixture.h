@@ -31,11 +31,20 @@ StopPattern fixturePattern(qint64 i);
 // transaction: fast enough for a million rows.
 void fillHistory(const QString &path, qint64 count, const QDateTime &firstTime);
 
-// A record of `rows` judgements built once into the temporary folder under
-// `name` and kept there for later runs (benchmarks): its path. Built under
-// a name of its own and renamed into place, so that two runs at once never
-// see half a fixture.
-QString cachedFixture(const QString &name, qint64 rows);
+// Adds `count` quiz answers a minute apart from `firstTime` to the record
+// at `path`, one in five wrong, the summaries to match, and `cards` cards
+// of 復習 (their patterns' looks at the yes/no level), falling due around
+// the day of the last answer.
+void fillAnswers(const QString &path, qint64 count, const QDateTime &firstTime, int cards);
+// When the latest of `count` answers from fixtureTime() was given.
+QDateTime lastAnswerTime(qint64 count);
+
+// A record of `rows` judgements, and `answers` answers as fillAnswers
+// makes them, built once into the temporary folder under `name` and kept
+// there for later runs (benchmarks): its path. Built under a name of its
+// own and renamed into place, so that two runs at once never see half a
+// fixture.
+QString cachedFixture(const QString &name, qint64 rows, qint64 answers = 0);
 
 // Runs `work` on a connection of its own to the database at `path`, outside
 // the record's own code, as the player's sqlite3 would.

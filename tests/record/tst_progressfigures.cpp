@@ -96,6 +96,7 @@ private slots:
     void theRangeEndsToday();
     void familiesSumTheirCodes();
     void reviewCardsByPhaseAndDueDay();
+    void theBenchmarksFixtureKeepsTheSummariesAsTheRecordDoes();
 
 private:
     ProgressFigures figuresAt(const QDateTime &now) const
@@ -252,6 +253,27 @@ void TestProgressFigures::reviewCardsByPhaseAndDueDay()
     QList<int> families(ProgressFigures::dueDays, 0);
     families[1] = 1;
     QCOMPARE(figures.due[1], families);
+}
+
+void TestProgressFigures::theBenchmarksFixtureKeepsTheSummariesAsTheRecordDoes()
+{
+    // A day and a bit of answers, a minute apart, made at once in SQL...
+    constexpr int count = 1500;
+    const QString made = m_dir->filePath(QStringLiteral("made.sqlite"));
+    {
+        const StudyRecord created(made);
+    }
+    fillAnswers(made, count, fixtureTime(), 30);
+    // ... and one by one through the record.
+    for (int i = 0; i < count; ++i)
+        QVERIFY(m_record->addQuizAnswer(answerAt(fixtureTime(60 * i), i % 5 != 0, fixturePattern(i))));
+    StudyRecord fixture(made);
+    QCOMPARE(fixture.studyDays(), m_record->studyDays());
+    QCOMPARE(fixture.quizTallies(), m_record->quizTallies());
+    const ReviewFigures reviews
+            = ProgressFigures(fixture, [] { return lastAnswerTime(count); }).reviews(fixture.reviewStore());
+    QCOMPARE(reviews.byPhase[0][0] + reviews.byPhase[0][1] + reviews.byPhase[0][2], 30);
+    QVERIFY(reviews.due[0][0] > 0);
 }
 
 QTEST_GUILESS_MAIN(TestProgressFigures)
