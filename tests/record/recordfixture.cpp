@@ -44,6 +44,25 @@ void createPatternCodes(QSqlQuery &query)
     }
 }
 
+// The fixture's rows, i = 0 .. :count - 1, each with its pattern from the
+// walk of fixturePattern(), a minute apart from :start.
+constexpr auto walk = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < :count), "
+                      "p(i, pattern) AS (SELECT i, i * 4001 % 9261 FROM n) ";
+constexpr auto walkTime = "strftime('%Y-%m-%dT%H:%M:%fZ', :start, '+' || (i * 60) || ' seconds')";
+
+// Runs a statement over the walk.
+void runWalk(QSqlQuery &query, const QString &sql, qint64 count, const QDateTime &firstTime,
+             const QVariantMap &values = {})
+{
+    query.prepare(QLatin1StringView(walk) + sql);
+    query.bindValue(QStringLiteral(":count"), count);
+    query.bindValue(QStringLiteral(":start"), firstTime.toUTC().toString(Qt::ISODateWithMs).chopped(1));
+    for (auto value = values.cbegin(); value != values.cend(); ++value)
+        query.bindValue(value.key(), value.value());
+    if (!query.exec())
+        throw std::runtime_error(query.lastError().text().toStdString());
+}
+
 } // namespace
 
 JudgementEvent judgementOf(const StopPattern &pattern, JudgementCause cause, const QDateTime &time,
@@ -111,20 +130,14 @@ void fillHistory(const QString &path, qint64 count, const QDateTime &firstTime)
         const qint64 first = query.next() ? query.value(0).toLongLong() : 0;
         // One statement makes every row: SQLite counts, and no row crosses
         // from Qt.
-        query.prepare(QStringLiteral(
-                "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < :count), "
-                "p(i, pattern) AS (SELECT i, i * 4001 % 9261 FROM n) "
-                "INSERT INTO judgement_log (time, t1, t2, t3, code, cause, stop_order, quiz, concealed, history_seq) "
-                "SELECT strftime('%Y-%m-%dT%H:%M:%fZ', :start, '+' || (i * 60) || ' seconds'), "
-                "pattern / 441 + 1, pattern / 21 % 21 + 1, pattern % 21 + 1, "
-                "(SELECT code FROM pattern_code WHERE pattern_code.pattern = p.pattern), "
-                "CASE i % 3 WHEN 0 THEN 'spin' WHEN 1 THEN 'step' ELSE 'auto' END, "
-                "CASE i % 3 WHEN 0 THEN '123' END, 0, 0, :first + i + 1 FROM p"));
-        query.bindValue(QStringLiteral(":count"), count);
-        query.bindValue(QStringLiteral(":start"), firstTime.toUTC().toString(Qt::ISODateWithMs).chopped(1));
-        query.bindValue(QStringLiteral(":first"), first);
-        if (!query.exec())
-            throw std::runtime_error(query.lastError().text().toStdString());
+        runWalk(query,
+                QStringLiteral("INSERT INTO judgement_log (time, t1, t2, t3, code, cause, stop_order, quiz, concealed, "
+                               "history_seq) SELECT %1, pattern / 441 + 1, pattern / 21 % 21 + 1, pattern % 21 + 1, "
+                               "(SELECT code FROM pattern_code WHERE pattern_code.pattern = p.pattern), "
+                               "CASE i % 3 WHEN 0 THEN 'spin' WHEN 1 THEN 'step' ELSE 'auto' END, "
+                               "CASE i % 3 WHEN 0 THEN '123' END, 0, 0, :first + i + 1 FROM p")
+                        .arg(QLatin1StringView(walkTime)),
+                count, firstTime, {{QStringLiteral(":first"), first}});
         run(query, QStringLiteral("DELETE FROM pattern_summary"));
         run(query,
             QStringLiteral("INSERT INTO pattern_summary (pattern, times_shown, first_shown) "
@@ -152,17 +165,12 @@ void fillAnswers(const QString &path, qint64 count, const QDateTime &firstTime, 
         QSqlQuery query(QSqlDatabase::database(name));
         run(query, QStringLiteral("BEGIN IMMEDIATE"));
         createPatternCodes(query);
-        query.prepare(
-                QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < :count), "
-                               "p(i, pattern) AS (SELECT i, i * 4001 % 9261 FROM n) "
-                               "INSERT INTO quiz_answer_log (time, t1, t2, t3, level, answer, correct, seconds) "
-                               "SELECT strftime('%Y-%m-%dT%H:%M:%fZ', :start, '+' || (i * 60) || ' seconds'), "
-                               "pattern / 441 + 1, pattern / 21 % 21 + 1, pattern % 21 + 1, 'reach-me', "
-                               "CASE i % 2 WHEN 0 THEN 'yes' ELSE 'no' END, i % 5 != 0, 2.5 FROM p"));
-        query.bindValue(QStringLiteral(":count"), count);
-        query.bindValue(QStringLiteral(":start"), firstTime.toUTC().toString(Qt::ISODateWithMs).chopped(1));
-        if (!query.exec())
-            throw std::runtime_error(query.lastError().text().toStdString());
+        runWalk(query,
+                QStringLiteral("INSERT INTO quiz_answer_log (time, t1, t2, t3, level, answer, correct, seconds) "
+                               "SELECT %1, pattern / 441 + 1, pattern / 21 % 21 + 1, pattern % 21 + 1, 'reach-me', "
+                               "CASE i % 2 WHEN 0 THEN 'yes' ELSE 'no' END, i % 5 != 0, 2.5 FROM p")
+                        .arg(QLatin1StringView(walkTime)),
+                count, firstTime);
         run(query,
             QStringLiteral(
                     "INSERT INTO code_tally (code, asked, answered_right) "
