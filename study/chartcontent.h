@@ -35,7 +35,9 @@ struct ChartContent
 
     Shape shape = Shape::Bars;
     QString title;
-    QString valueTitle;
+    // The value axis's labels, printf style in ASCII ("%d%%"): Qt Charts
+    // reads it as Latin-1.
+    QString valueFormat = QStringLiteral("%d");
     // The bars' axis labels, short; for DayLines the days instead.
     QStringList categories;
     QList<QDate> days;

@@ -91,7 +91,7 @@ ChartContent ProgressChartContents::answers(const std::vector<DayFigures> &days)
     ChartContent content;
     content.shape = ChartContent::Shape::DayLines;
     content.title = tr("日ごとの解答数（直近 %1 日）").arg(days.size());
-    content.valueTitle = tr("問");
+    content.valueFormat = QStringLiteral("%d");
     content.days = daysOf(days);
     content.tableHeaders = {tr("日"), tr("解答数"), tr("正解数")};
     ChartSeries answered {content.tableHeaders[1], answersColour, {}};
@@ -121,7 +121,7 @@ ChartContent ProgressChartContents::accuracy(const std::vector<DayFigures> &days
     ChartContent content;
     content.shape = ChartContent::Shape::DayLines;
     content.title = tr("日ごとの正答率（直近 %1 日、答えた日だけ）").arg(days.size());
-    content.valueTitle = tr("%");
+    content.valueFormat = QStringLiteral("%d%%");
     content.valueCeiling = 100;
     content.days = daysOf(days);
     content.tableHeaders = {tr("日"), tr("解答数"), tr("正答率")};
@@ -150,7 +150,7 @@ ChartContent ProgressChartContents::families(const std::array<FamilyFigures, 4> 
     ChartContent content;
     content.shape = ChartContent::Shape::StackedBars;
     content.title = tr("系統ごとの正答率（これまでのすべての解答）");
-    content.valueTitle = tr("%");
+    content.valueFormat = QStringLiteral("%d%%");
     content.valueCeiling = 100;
     content.tableHeaders = {tr("系統"), tr("解答数"), tr("正解数"), tr("正答率")};
     QStringList said;
@@ -182,7 +182,7 @@ ChartContent ProgressChartContents::seen(const std::vector<DayFigures> &days)
     ChartContent content;
     content.shape = ChartContent::Shape::DayLines;
     content.title = tr("確認した出目の数（全 %1 中、直近 %2 日）").arg(patternCount).arg(days.size());
-    content.valueTitle = tr("出目");
+    content.valueFormat = QStringLiteral("%d");
     content.days = daysOf(days);
     content.valueCeiling = 10;
     content.tableHeaders = {tr("日"), tr("確認した出目")};
@@ -210,7 +210,7 @@ ChartContent ProgressChartContents::cardStates(const ReviewFigures &reviews)
     ChartContent content;
     content.shape = ChartContent::Shape::Bars;
     content.title = tr("復習カードの状態");
-    content.valueTitle = tr("枚");
+    content.valueFormat = QStringLiteral("%d");
     content.categories = {tr("学習中"), tr("復習中"), tr("再学習中")};
     content.tableHeaders = {tr("状態"), tr("リーチ目かどうか"), tr("判定の種類"), tr("計")};
     const QStringList levels = {content.tableHeaders[1], content.tableHeaders[2]};
@@ -245,7 +245,7 @@ ChartContent ProgressChartContents::due(const ReviewFigures &reviews)
     ChartContent content;
     content.shape = ChartContent::Shape::StackedBars;
     content.title = tr("今後 %1 日の復習予定（今日の分は期限を過ぎたカードを含む）").arg(ProgressFigures::dueDays);
-    content.valueTitle = tr("枚");
+    content.valueFormat = QStringLiteral("%d");
     content.tableHeaders = {tr("日"), tr("リーチ目かどうか"), tr("判定の種類"), tr("計")};
     for (int level = 0; level < reviewLevelCount; ++level)
         content.series.append({content.tableHeaders[level + 1], levelColours[std::size_t(level)], {}});

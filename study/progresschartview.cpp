@@ -23,10 +23,9 @@ namespace {
 QValueAxis *valueAxis(const ChartContent &content)
 {
     auto *axis = new QValueAxis;
-    axis->setTitleText(content.valueTitle);
     axis->setRange(0, content.valueCeiling);
     axis->applyNiceNumbers();
-    axis->setLabelFormat(QStringLiteral("%d"));
+    axis->setLabelFormat(content.valueFormat);
     return axis;
 }
 

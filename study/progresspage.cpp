@@ -104,18 +104,22 @@ ProgressPage::ProgressPage(StudyRecord &record, QWidget *parent)
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setTabKeyNavigation(false);
     m_table->verticalHeader()->hide();
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->setAccessibleDescription(tr("グラフと同じ数字の表"));
     m_chartArea->addWidget(m_chartNote);
 
-    auto *splitter = new QSplitter(Qt::Horizontal, m_pages);
+    // The chart above its table: the study window stands beside the main
+    // window and is often narrow, and a chart of a year needs the width.
+    auto *splitter = new QSplitter(Qt::Vertical, m_pages);
     splitter->setObjectName(QStringLiteral("progressSplitter"));
     splitter->setAccessibleName(tr("グラフと表"));
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(m_chartArea);
     splitter->addWidget(m_table);
-    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({2, 1});
+    m_chartArea->setMinimumHeight(260);
     m_pages->addWidget(m_guidance);
     m_pages->addWidget(splitter);
 
