@@ -8,6 +8,7 @@
 
 #include "platform/messagebox.h"
 #include "record/studyrecord.h"
+#include "review/studyday.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -170,7 +171,8 @@ void ProgressPage::recordChanged()
 void ProgressPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_stale)
+    // A page left open past 04:00 has a new day to show.
+    if (m_stale || m_day != studyDayOf(m_clock()))
         refresh();
 }
 
@@ -179,6 +181,7 @@ void ProgressPage::refresh()
     m_refreshTimer.stop();
     m_stale = false;
     const ProgressFigures figures(m_record, m_clock);
+    m_day = figures.today();
     const bool empty = figures.isEmpty();
     m_pages->setCurrentIndex(empty ? 0 : 1);
     m_chartChooser->setEnabled(!empty);
@@ -198,6 +201,11 @@ void ProgressPage::refresh()
 
 void ProgressPage::showChosenChart()
 {
+    // Another chart chosen before a change was taken in.
+    if (m_stale && isVisible()) {
+        refresh();
+        return;
+    }
     if (m_stale || showsGuidance())
         return;
     const ChartContent content = ProgressChartContents::content(chart(), m_snapshot);

@@ -7,6 +7,7 @@
 
 #include "review/clock.h"
 
+#include <QDate>
 #include <QTimer>
 #include <QWidget>
 
@@ -90,6 +91,8 @@ private:
     ImageNameDialog m_imageName;
     ProgressSnapshot m_snapshot;
     bool m_stale = true;
+    // The study day of the figures shown.
+    QDate m_day;
     QTimer m_refreshTimer;
     QComboBox *m_chartChooser;
     QComboBox *m_rangeChooser;

@@ -128,6 +128,8 @@ StudyWindow::StudyWindow(ReelCoordinator &coordinator, StudyProgress &progress, 
 
     connect(&m_coordinator, &ReelCoordinator::moveRefusalChanged, this, &StudyWindow::updateJumps);
     updateJumps();
+    // Another copy of the program may have answered 復習 cards.
+    connect(&progress.record(), &StudyRecord::changedElsewhere, this, &StudyWindow::showOftenWrongOnMap);
     resize(960, 640);
 }
 
