@@ -119,8 +119,8 @@ ProgressPage::ProgressPage(StudyRecord &record, QWidget *parent)
     splitter->addWidget(m_table);
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({2, 1});
-    m_chartArea->setMinimumHeight(260);
+    splitter->setSizes({400, 200});
+    m_chartArea->setMinimumHeight(160);
     m_pages->addWidget(m_guidance);
     m_pages->addWidget(splitter);
 
