@@ -81,59 +81,59 @@
     </message>
     <message>
         <source>U1</source>
-        <translation>Reach-me the reels cannot stop on: middle-row cherry, one-reel sign</translation>
+        <translation>Reach-me, can&apos;t stop: middle-row cherry, 1-reel sign</translation>
     </message>
     <message>
         <source>U2</source>
-        <translation>Reach-me the reels cannot stop on: right-reel one-reel sign</translation>
+        <translation>Reach-me, can&apos;t stop: right-reel 1-reel sign</translation>
     </message>
     <message>
         <source>U3</source>
-        <translation>Reach-me the reels cannot stop on: left-and-middle two-reel sign</translation>
+        <translation>Reach-me, can&apos;t stop: left and middle 2-reel sign</translation>
     </message>
     <message>
         <source>U4</source>
-        <translation>Reach-me the reels cannot stop on: torpedo and red 7 one-reel sign</translation>
+        <translation>Reach-me, can&apos;t stop: torpedo and red 7 1-reel sign</translation>
     </message>
     <message>
         <source>U5</source>
-        <translation>Reach-me the reels cannot stop on: sevens with cherry pinching</translation>
+        <translation>Reach-me, can&apos;t stop: sevens with cherry pinching</translation>
     </message>
     <message>
         <source>U6</source>
-        <translation>Reach-me the reels cannot stop on: small win missed</translation>
+        <translation>Reach-me, can&apos;t stop: small win missed</translation>
     </message>
     <message>
         <source>U7</source>
-        <translation>Reach-me the reels cannot stop on: small win missed on the right</translation>
+        <translation>Reach-me, can&apos;t stop: small win missed on the right</translation>
     </message>
     <message>
         <source>U8</source>
-        <translation>Reach-me the reels cannot stop on: small win missed on the right reel</translation>
+        <translation>Reach-me, can&apos;t stop: small win missed on the right reel</translation>
     </message>
     <message>
         <source>U9</source>
-        <translation>Reach-me the reels cannot stop on: plum missed on the right</translation>
+        <translation>Reach-me, can&apos;t stop: plum missed on the right</translation>
     </message>
     <message>
         <source>U10</source>
-        <translation>Reach-me the reels cannot stop on: replay missed on the right</translation>
+        <translation>Reach-me, can&apos;t stop: replay missed on the right</translation>
     </message>
     <message>
         <source>U11</source>
-        <translation>Reach-me the reels cannot stop on: submersibles in a straight line</translation>
+        <translation>Reach-me, can&apos;t stop: submersibles in a straight line</translation>
     </message>
     <message>
         <source>U12</source>
-        <translation>Reach-me the reels cannot stop on: submersible straight line</translation>
+        <translation>Reach-me, can&apos;t stop: submersible straight line</translation>
     </message>
     <message>
         <source>U13</source>
-        <translation>Reach-me the reels cannot stop on: sevens in a straight line</translation>
+        <translation>Reach-me, can&apos;t stop: sevens in a straight line</translation>
     </message>
     <message>
         <source>U14</source>
-        <translation>Reach-me the reels cannot stop on: seven straight line</translation>
+        <translation>Reach-me, can&apos;t stop: seven straight line</translation>
     </message>
     <message>
         <source>N1</source>
@@ -608,11 +608,11 @@
     </message>
     <message>
         <source>P 小役・はずれ</source>
-        <translation>P small win or miss</translation>
+        <translation>P small win, miss</translation>
     </message>
     <message>
         <source>U 止まらないリーチ目</source>
-        <translation>U reach-me that cannot stop</translation>
+        <translation>U reach-me, can&apos;t stop</translation>
     </message>
     <message>
         <source>N その他</source>
@@ -909,7 +909,7 @@ The reel had moved on %n symbols after the press; it was put back where it was p
     </message>
     <message>
         <source>スタートしてから、目標の図柄を狙って止めてください。</source>
-        <translation>Start, then stop each reel with the target symbol on the target row.</translation>
+        <translation>Start, then stop the reels on the target.</translation>
     </message>
     <message>
         <source>止めるたびに、ずれをコマとミリ秒で示します。</source>
@@ -929,7 +929,7 @@ The reel had moved on %n symbols after the press; it was put back where it was p
     </message>
     <message>
         <source>全部（左→中→右）</source>
-        <translation>All (left → middle → right)</translation>
+        <translation>All, left to right</translation>
     </message>
     <message>
         <source>狙う段</source>
@@ -957,7 +957,7 @@ The reel had moved on %n symbols after the press; it was put back where it was p
     </message>
     <message>
         <source>実機の速さ（35 ms）</source>
-        <translation>Real machine speed (35 ms)</translation>
+        <translation>Machine speed (35 ms)</translation>
     </message>
     <message>
         <source>メイン画面の速さの欄を 35 にします。実機のリールは 1 コマ約 35.7 ms で回ります。</source>
@@ -1483,7 +1483,7 @@ The file is kept as %3.</translation>
     <name>sorvex::SeenCountsModel</name>
     <message>
         <source>%1: %2 中 %3 を確認</source>
-        <translation>%1: %3 of %2 seen</translation>
+        <translation>%1: %3 of %2</translation>
     </message>
     <message>
         <source>コード</source>
