@@ -13,12 +13,8 @@ namespace sorvex {
 
 InterfaceLanguage interfaceLanguageFor(const QLocale &locale)
 {
-    if (locale.language() == QLocale::C)
-        return InterfaceLanguage::Japanese;
     const QStringList languages = locale.uiLanguages();
-    if (languages.isEmpty())
-        return InterfaceLanguage::Japanese;
-    const QString &first = languages.constFirst();
+    const QString first = languages.isEmpty() ? QStringLiteral("C") : languages.constFirst();
     return first.startsWith(QLatin1String("ja")) || first == QLatin1String("C") || first == QLatin1String("POSIX")
             ? InterfaceLanguage::Japanese
             : InterfaceLanguage::English;

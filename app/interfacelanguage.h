@@ -13,9 +13,9 @@ namespace sorvex {
 enum class InterfaceLanguage { Japanese, English };
 
 // Japanese, the language the texts are written in, for a first interface
-// language of Japanese and for the C or POSIX locale (as gettext leaves a
-// program untranslated there, whatever LANGUAGE says); English for every
-// other language.
+// language of Japanese and for the C or POSIX locale; English for every
+// other language. LANGUAGE chooses even over the C locale, so that
+// LANGUAGE=en starts the English interface wherever it is set.
 InterfaceLanguage interfaceLanguageFor(const QLocale &locale);
 
 // The system's choice: LANGUAGE, then LC_ALL, LC_MESSAGES and LANG.

@@ -38,8 +38,9 @@ void TestInterfaceLanguage::chosenByTheLocaleSettings_data()
     row("LANGUAGE=en:ja", {QStringLiteral("LANG=ja_JP.UTF-8"), QStringLiteral("LANGUAGE=en:ja")}, "en");
     row("LANGUAGE=ja:en", {QStringLiteral("LANG=en_US.UTF-8"), QStringLiteral("LANGUAGE=ja:en")}, "ja");
     row("empty LANGUAGE", {QStringLiteral("LANG=en_US.UTF-8"), QStringLiteral("LANGUAGE=")}, "en");
-    // As gettext has it: the C locale leaves the program untranslated.
-    row("C with LANGUAGE=en", {QStringLiteral("LC_ALL=C"), QStringLiteral("LANGUAGE=en")}, "ja");
+    // LANGUAGE=en chooses English wherever it is given.
+    row("C with LANGUAGE=en", {QStringLiteral("LC_ALL=C"), QStringLiteral("LANGUAGE=en")}, "en");
+    row("nothing else with LANGUAGE=en", {QStringLiteral("LANGUAGE=en")}, "en");
 }
 
 void TestInterfaceLanguage::chosenByTheLocaleSettings()
