@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "assets/programicon.h"
+#include "interfacelanguage.h"
 #include "platform/core/controlescape.h"
 #include "platform/core/terminationsignals.h"
 #include "platform/formfont.h"
@@ -147,6 +148,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     guard.reset();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(sorvex::applicationId));
+    // Before any window: a text is translated when it is set.
+    sorvex::installInterfaceLanguage();
     // The program ends only by its own rules: the end button, the main
     // window's close box, or the disclaimer closed without OK; and a logout,
     // a shutdown or a closed terminal (SIGTERM, SIGHUP), which end it the

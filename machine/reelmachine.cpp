@@ -277,9 +277,9 @@ bool ReelMachine::isAtRest() const
 QString ReelMachine::moveRefusal() const
 {
     if (m_timers[sequencerTimer - 1].enabled)
-        return QStringLiteral("オートモードの間は移動できません。Auto_stop で止めてください。");
+        return tr("オートモードの間は移動できません。Auto_stop で止めてください。");
     if (!isAtRest())
-        return QStringLiteral("リールの回転中は移動できません。すべてのリールを止めてください。");
+        return tr("リールの回転中は移動できません。すべてのリールを止めてください。");
     return QString();
 }
 

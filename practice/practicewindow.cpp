@@ -10,6 +10,7 @@
 
 #include "coordinator/reelcoordinator.h"
 #include "machine/intervalrules.h"
+#include "machine/symboldisplayname.h"
 #include "platform/formfont.h"
 #include "platform/spokenlabel.h"
 #include "practice/rules/practicesession.h"
@@ -132,7 +133,7 @@ QWidget *PracticeWindow::buildTarget()
     auto *grid = new QGridLayout(box);
     m_symbol = comboBox(QStringLiteral("targetSymbol"), tr("狙う図柄"));
     for (Symbol symbol : allSymbols)
-        m_symbol->addItem(QString::fromUtf8(symbolName(symbol)), int(symbol));
+        m_symbol->addItem(symbolDisplayName(symbol), int(symbol));
     m_reels = comboBox(QStringLiteral("targetReel"), tr("狙うリール"));
     for (int reel = 1; reel <= 3; ++reel)
         m_reels->addItem(reelName(reel), reel - 1);
@@ -281,7 +282,8 @@ void PracticeWindow::showResult(const PracticePress &press)
     m_details->setText(details);
     // Read once, the details with it; neither label says it again.
     setSpokenText(m_details, details, false);
-    setSpokenText(m_result, result + QStringLiteral("。") + QString(details).replace(u'\n', u' '), true);
+    //: The result and its details, read out as one.
+    setSpokenText(m_result, tr("%1。%2").arg(result, QString(details).replace(u'\n', u' ')), true);
     showFigures();
 }
 

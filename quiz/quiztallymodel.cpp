@@ -54,13 +54,13 @@ QVariant QuizTallyModel::headerData(int section, Qt::Orientation orientation, in
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case Code:
-        return QStringLiteral("コード");
+        return tr("コード");
     case Asked:
-        return QStringLiteral("出題");
+        return tr("出題");
     case Right:
-        return QStringLiteral("正解");
+        return tr("正解");
     case Rate:
-        return QStringLiteral("正解率");
+        return tr("正解率");
     }
     return {};
 }

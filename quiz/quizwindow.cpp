@@ -38,15 +38,15 @@ namespace {
 
 struct FamilyChoice
 {
-    const char16_t *caption;
+    const char *caption;
     Qt::Key key;
 };
 
 constexpr FamilyChoice familyChoices[] = {
-        {u"W ボーナス確定 (1)", Qt::Key_1},
-        {u"P 小役・リプレイ (2)", Qt::Key_2},
-        {u"U 止まらない (3)", Qt::Key_3},
-        {u"N はずれ (4)", Qt::Key_4},
+        {QT_TRANSLATE_NOOP("sorvex::QuizWindow", "W ボーナス確定 (1)"), Qt::Key_1},
+        {QT_TRANSLATE_NOOP("sorvex::QuizWindow", "P 小役・リプレイ (2)"), Qt::Key_2},
+        {QT_TRANSLATE_NOOP("sorvex::QuizWindow", "U 止まらない (3)"), Qt::Key_3},
+        {QT_TRANSLATE_NOOP("sorvex::QuizWindow", "N はずれ (4)"), Qt::Key_4},
 };
 
 // For a question whose look does not decide its answer.
@@ -83,8 +83,9 @@ QString patternText(const StopPattern &pattern, MessageCode code)
 // What a question asks at its level.
 QString levelQuestion(QuizLevel level)
 {
-    return level == QuizLevel::ReachMe ? QStringLiteral("リーチ目（ボーナス確定）ですか？")
-                                       : QStringLiteral("この出目の判定はどの種類ですか？");
+    return level == QuizLevel::ReachMe
+            ? QCoreApplication::translate("sorvex::QuizWindow", "リーチ目（ボーナス確定）ですか？")
+            : QCoreApplication::translate("sorvex::QuizWindow", "この出目の判定はどの種類ですか？");
 }
 
 // A key that presses a button of this window, only while it is enabled.
@@ -104,7 +105,7 @@ QuizWindow::QuizWindow(ReelCoordinator &coordinator, const StudyProgress &record
     , m_reviewStore(m_ownReviewStore.get())
 {
     setObjectName(QStringLiteral("quiz"));
-    setWindowTitle(QStringLiteral("リーチ目クイズ"));
+    setWindowTitle(tr("リーチ目クイズ"));
     setFont(formFont(10.5, false));
     buildDesign();
     // As the player left it last time.
@@ -149,24 +150,24 @@ void QuizWindow::buildDesign()
     addSetting(questions, tr("出題"), m_mode);
     m_level = new QComboBox;
     m_level->setObjectName(QStringLiteral("level"));
-    m_level->addItems({QStringLiteral("リーチ目かどうか"), QStringLiteral("判定の種類（W・P・U・N）")});
-    m_level->setAccessibleName(QStringLiteral("問題の種類"));
-    addSetting(questions, QStringLiteral("問題"), m_level);
+    m_level->addItems({tr("リーチ目かどうか"), tr("判定の種類（W・P・U・N）")});
+    m_level->setAccessibleName(tr("問題の種類"));
+    addSetting(questions, tr("問題"), m_level);
     m_leftIndex = new QComboBox;
     m_leftIndex->setObjectName(QStringLiteral("leftIndex"));
-    m_leftIndex->addItem(QStringLiteral("すべて"));
+    m_leftIndex->addItem(tr("すべて"));
     for (int index = 1; index <= stopCount; ++index)
         m_leftIndex->addItem(QString::number(index));
-    m_leftIndex->setAccessibleName(QStringLiteral("左リールの停止位置"));
-    addSetting(questions, QStringLiteral("左リール"), m_leftIndex);
+    m_leftIndex->setAccessibleName(tr("左リールの停止位置"));
+    addSetting(questions, tr("左リール"), m_leftIndex);
     m_seed = new QSpinBox;
     m_seed->setObjectName(QStringLiteral("seed"));
     m_seed->setRange(0, std::numeric_limits<int>::max());
     m_seed->setValue(1);
-    m_seed->setAccessibleName(QStringLiteral("シード（同じ数なら同じ順に出題）"));
-    m_seed->setToolTip(QStringLiteral("同じシードでは、同じ順に問題が出ます。"));
-    addSetting(order, QStringLiteral("シード"), m_seed);
-    m_restart = new QPushButton(QStringLiteral("はじめから"));
+    m_seed->setAccessibleName(tr("シード（同じ数なら同じ順に出題）"));
+    m_seed->setToolTip(tr("同じシードでは、同じ順に問題が出ます。"));
+    addSetting(order, tr("シード"), m_seed);
+    m_restart = new QPushButton(tr("はじめから"));
     m_restart->setObjectName(QStringLiteral("restart"));
     order->addWidget(m_restart);
     order->addStretch();
@@ -184,12 +185,12 @@ void QuizWindow::buildDesign()
     m_question->setObjectName(QStringLiteral("question"));
     m_question->setFont(formFont(14.25, true));
     m_question->setWordWrap(true);
-    makeSpokenLabel(m_question, QStringLiteral("「次の問題」で始めます。"));
+    makeSpokenLabel(m_question, tr("「次の問題」で始めます。"));
 
     auto *answers = new QHBoxLayout;
-    m_yes = new QPushButton(QStringLiteral("はい (Y)"));
+    m_yes = new QPushButton(tr("はい (Y)"));
     m_yes->setObjectName(QStringLiteral("yes"));
-    m_no = new QPushButton(QStringLiteral("いいえ (N)"));
+    m_no = new QPushButton(tr("いいえ (N)"));
     m_no->setObjectName(QStringLiteral("no"));
     answers->addWidget(m_yes);
     answers->addWidget(m_no);
@@ -198,14 +199,14 @@ void QuizWindow::buildDesign()
     addKey(this, Qt::Key_Y, m_yes);
     addKey(this, Qt::Key_N, m_no);
     for (std::size_t i = 0; i < m_families.size(); ++i) {
-        m_families[i] = new QPushButton(QString::fromUtf16(familyChoices[i].caption));
+        m_families[i] = new QPushButton(tr(familyChoices[i].caption));
         m_families[i]->setObjectName(QStringLiteral("family%1").arg(i + 1));
         answers->addWidget(m_families[i]);
         connect(m_families[i], &QPushButton::clicked, this, [this, i] { answerWith(QuizLevel::Family, int(i)); });
         addKey(this, familyChoices[i].key, m_families[i]);
     }
 
-    m_next = new QPushButton(QStringLiteral("次の問題 (Enter)"));
+    m_next = new QPushButton(tr("次の問題 (Enter)"));
     m_next->setObjectName(QStringLiteral("next"));
     connect(m_next, &QPushButton::clicked, this, &QuizWindow::askNext);
     addKey(this, Qt::Key_Return, m_next);
@@ -215,7 +216,7 @@ void QuizWindow::buildDesign()
     m_feedback->setObjectName(QStringLiteral("feedback"));
     m_feedback->setWordWrap(true);
     m_feedback->setMinimumHeight(m_feedback->fontMetrics().lineSpacing() * 3);
-    makeSpokenLabel(m_feedback, QStringLiteral("答えると、ここに正解と判定が出ます。"));
+    makeSpokenLabel(m_feedback, tr("答えると、ここに正解と判定が出ます。"));
     m_score = new QLabel;
     m_score->setObjectName(QStringLiteral("score"));
 
@@ -224,14 +225,14 @@ void QuizWindow::buildDesign()
     m_wrongList->setObjectName(QStringLiteral("wrongAnswers"));
     m_wrongList->setModel(m_wrongModel);
     m_wrongList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_wrongList->setAccessibleName(QStringLiteral("まちがえた出目"));
-    m_wrongList->setToolTip(QStringLiteral("ダブルクリックで、その出目にリールを移します。"));
+    m_wrongList->setAccessibleName(tr("まちがえた出目"));
+    m_wrongList->setToolTip(tr("ダブルクリックで、その出目にリールを移します。"));
     connect(m_wrongList, &QListView::activated, this, [this](const QModelIndex &index) {
         const QList<StopPattern> wrong = m_review ? m_review->wrongAnswers() : m_session->wrongAnswers();
         if (index.row() < wrong.size())
             emit jumpRequested(wrong[index.row()]);
     });
-    auto *wrongBox = new QGroupBox(QStringLiteral("まちがえた出目"));
+    auto *wrongBox = new QGroupBox(tr("まちがえた出目"));
     (new QVBoxLayout(wrongBox))->addWidget(m_wrongList);
 
     m_tallyModel = new QuizTallyModel(this);
@@ -240,8 +241,8 @@ void QuizWindow::buildDesign()
     tallies->setModel(m_tallyModel);
     tallies->verticalHeader()->hide();
     tallies->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    tallies->setAccessibleName(QStringLiteral("コードごとの成績"));
-    auto *talliesBox = new QGroupBox(QStringLiteral("コードごとの成績（これまでの合計）"));
+    tallies->setAccessibleName(tr("コードごとの成績"));
+    auto *talliesBox = new QGroupBox(tr("コードごとの成績（これまでの合計）"));
     (new QVBoxLayout(talliesBox))->addWidget(tallies);
 
     auto *lists = new QHBoxLayout;
@@ -324,8 +325,8 @@ void QuizWindow::restart()
     if (m_review)
         showReviewStart();
     else
-        say(m_question, QStringLiteral("「次の問題」で始めます。"));
-    showQuietly(m_feedback, QStringLiteral("答えると、ここに正解と判定が出ます。"));
+        say(m_question, tr("「次の問題」で始めます。"));
+    showQuietly(m_feedback, tr("答えると、ここに正解と判定が出ます。"));
     showScore();
     updateAvailability();
 }
@@ -334,7 +335,7 @@ void QuizWindow::showReviewStart()
 {
     const TodayCounts counts = m_review->todayCounts();
     if (counts.due + counts.fresh == 0)
-        say(m_question, tr("今日の復習はありません。明日の復習は %1 枚です。").arg(m_review->forecast().value(0)));
+        say(m_question, tr("今日の復習はありません。明日の復習は %n 枚です。", nullptr, m_review->forecast().value(0)));
     else
         say(m_question,
             tr("今日の復習は %1 枚、新しいカードは %2 枚です。「次の問題」で始めます。")
@@ -368,10 +369,10 @@ void QuizWindow::askNext()
     }
     m_questionShown.start();
     // The question is announced; the emptied feedback is not.
-    showQuietly(m_feedback, QStringLiteral("答えると、ここに正解と判定が出ます。"));
+    showQuietly(m_feedback, tr("答えると、ここに正解と判定が出ます。"));
     const StopPattern question = *m_session->currentQuestion();
     say(m_question,
-        QStringLiteral("第%1問　%2%3")
+        tr("第%1問　%2%3")
                 .arg(m_session->questionCount())
                 .arg(m_session->currentShowsStops() ? stopsText(question) : QString(),
                      levelQuestion(m_session->level())));
@@ -383,7 +384,7 @@ void QuizWindow::askNextReview()
     const std::optional<ReviewQuestion> question = m_review->nextQuestion();
     if (!question) {
         say(m_question,
-            tr("今日の復習はすべて終わりました。明日の復習は %1 枚です。").arg(m_review->forecast().value(0)));
+            tr("今日の復習はすべて終わりました。明日の復習は %n 枚です。", nullptr, m_review->forecast().value(0)));
         m_reviewPanel->showPlan(*m_review);
         return;
     }
@@ -391,7 +392,7 @@ void QuizWindow::askNextReview()
         m_review->dropQuestion();
         return;
     }
-    showQuietly(m_feedback, QStringLiteral("答えると、ここに正解と判定が出ます。"));
+    showQuietly(m_feedback, tr("答えると、ここに正解と判定が出ます。"));
     say(m_question,
         tr("第%1問（%2）　%3%4")
                 .arg(m_review->asked() + 1)
@@ -418,8 +419,8 @@ void QuizWindow::answerWith(QuizLevel level, int given)
     if (!right)
         return;
     say(m_feedback,
-        (*right ? QStringLiteral("正解！　") : QStringLiteral("不正解…　")) + patternText(judged->pattern, judged->code)
-                + (judged->lampLit ? QStringLiteral("　（ＢＩＧ確定）") : QString()));
+        (*right ? tr("正解！　") : tr("不正解…　")) + patternText(judged->pattern, judged->code)
+                + (judged->lampLit ? tr("　（ＢＩＧ確定）") : QString()));
     QStringList wrong;
     for (const StopPattern &missed : m_review ? m_review->wrongAnswers() : m_session->wrongAnswers())
         wrong.append(patternText(missed, patternCode(patternIndex(missed))));
@@ -447,13 +448,13 @@ void QuizWindow::questionWithdrawn(QuestionWithdrawal why)
     switch (why) {
     case QuestionWithdrawal::ReelsStarted:
     case QuestionWithdrawal::ReelsMoved:
-        say(m_feedback, QStringLiteral("リールが動いたので、この問題は取り消しました。"));
+        say(m_feedback, tr("リールが動いたので、この問題は取り消しました。"));
         break;
     case QuestionWithdrawal::Jumped:
-        say(m_feedback, QStringLiteral("出目を見に行くので、この問題は取り消しました。"));
+        say(m_feedback, tr("出目を見に行くので、この問題は取り消しました。"));
         break;
     case QuestionWithdrawal::Closed:
-        say(m_feedback, QStringLiteral("クイズを閉じたので、この問題は取り消しました。"));
+        say(m_feedback, tr("クイズを閉じたので、この問題は取り消しました。"));
         break;
     }
     updateAvailability();
@@ -465,7 +466,7 @@ void QuizWindow::showScore()
         m_score->setText(tr("この回：正解 %1 / %2").arg(m_review->right()).arg(m_review->asked()));
         return;
     }
-    m_score->setText(QStringLiteral("正解 %1 / %2　　連続正解 %3")
+    m_score->setText(tr("正解 %1 / %2　　連続正解 %3")
                              .arg(m_session->score().right)
                              .arg(m_session->score().asked)
                              .arg(m_session->streak()));
@@ -476,7 +477,7 @@ void QuizWindow::updateAvailability()
     const bool open = hasOpenQuestion();
     const QString refusal = m_coordinator.moveRefusal();
     m_next->setEnabled(!open && refusal.isEmpty());
-    m_next->setToolTip(open ? QStringLiteral("先に答えてください。") : refusal);
+    m_next->setToolTip(open ? tr("先に答えてください。") : refusal);
     for (QPushButton *button : {m_yes, m_no, m_families[0], m_families[1], m_families[2], m_families[3]})
         button->setEnabled(open);
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "coordinator/reelcoordinator.h"
 #include "quiz/rules/quizsession.h"
 #include "record/recordrows.h"
 #include "review/clock.h"
@@ -25,12 +26,10 @@ namespace sorvex {
 
 class MemoryReviewStore;
 class QuizTallyModel;
-class ReelCoordinator;
 class ReviewPanel;
 class ReviewPlan;
 class ReviewStore;
 class StudyProgress;
-enum class QuestionWithdrawal : quint8;
 
 // The reach-me quiz: each question has the coordinator move the main
 // window's reels to a pattern with its judgement and lamp concealed, and

@@ -79,13 +79,14 @@ void ReviewPanel::showPlan(const ReviewPlan &plan)
     const TodayCounts counts = plan.todayCounts();
     m_counts->setText(
             tr("今日：復習 %1 枚　新しいカード %2 枚　済み %3 回").arg(counts.due).arg(counts.fresh).arg(counts.done));
-    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    //: The locale whose names of the weekdays the forecast uses.
+    const QLocale dayNames(tr("ja_JP"));
+    //: How the forecast writes a day, as a QDate format.
+    const QString dayFormat = tr("M/d(ddd)");
     const QList<int> forecast = plan.forecast();
     QStringList days;
     for (int day = 0; day < forecast.size(); ++day)
-        days.append(tr("%1 %2 枚")
-                            .arg(japanese.toString(plan.today().addDays(day + 1), QStringLiteral("M/d(ddd)")))
-                            .arg(forecast[day]));
+        days.append(tr("%1 %2 枚").arg(dayNames.toString(plan.today().addDays(day + 1), dayFormat)).arg(forecast[day]));
     m_forecast->setText(tr("これから %1 日の復習：%2").arg(forecast.size()).arg(days.join(QStringLiteral("　"))));
 }
 

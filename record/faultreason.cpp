@@ -12,10 +12,11 @@ namespace sorvex {
 
 namespace {
 
-QString tr(const char *text)
+// The context its texts are translated in.
+struct Texts
 {
-    return QCoreApplication::translate("sorvex::FaultReason", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(sorvex::FaultReason)
+};
 
 } // namespace
 
@@ -24,41 +25,41 @@ QString systemErrorReason(int errorNumber)
     switch (errorNumber) {
     case EACCES:
     case EPERM:
-        return tr("アクセスの権限がありません");
+        return Texts::tr("アクセスの権限がありません");
     case EROFS:
-        return tr("読み取り専用のファイルシステムです");
+        return Texts::tr("読み取り専用のファイルシステムです");
     case ENOSPC:
-        return tr("ディスクに空きがありません");
+        return Texts::tr("ディスクに空きがありません");
     case EDQUOT:
-        return tr("ディスクの使用量の上限に達しました");
+        return Texts::tr("ディスクの使用量の上限に達しました");
     case ENOENT:
-        return tr("ファイルかフォルダが見つかりません");
+        return Texts::tr("ファイルかフォルダが見つかりません");
     case ENOTDIR:
-        return tr("途中にフォルダでないものがあります");
+        return Texts::tr("途中にフォルダでないものがあります");
     case EISDIR:
-        return tr("ファイルではなくフォルダです");
+        return Texts::tr("ファイルではなくフォルダです");
     case EEXIST:
-        return tr("同じ名前のものがすでにあります");
+        return Texts::tr("同じ名前のものがすでにあります");
     case ENAMETOOLONG:
-        return tr("名前が長すぎます");
+        return Texts::tr("名前が長すぎます");
     case EMFILE:
     case ENFILE:
-        return tr("開いているファイルが多すぎます");
+        return Texts::tr("開いているファイルが多すぎます");
     case EIO:
-        return tr("装置の読み書きでエラーが起きました");
+        return Texts::tr("装置の読み書きでエラーが起きました");
     case EBUSY:
     case ETXTBSY:
-        return tr("ほかで使われています");
+        return Texts::tr("ほかで使われています");
     case EXDEV:
-        return tr("別のファイルシステムへは移せません");
+        return Texts::tr("別のファイルシステムへは移せません");
     case EFBIG:
-        return tr("ファイルが大きすぎます");
+        return Texts::tr("ファイルが大きすぎます");
     case ENOMEM:
-        return tr("メモリが足りません");
+        return Texts::tr("メモリが足りません");
     case ELOOP:
-        return tr("シンボリックリンクがたどれません");
+        return Texts::tr("シンボリックリンクがたどれません");
     }
-    return tr("システムのエラー（番号 %1）").arg(errorNumber);
+    return Texts::tr("システムのエラー（番号 %1）").arg(errorNumber);
 }
 
 QString fileErrorReason(QFileDevice::FileError error)
@@ -67,71 +68,71 @@ QString fileErrorReason(QFileDevice::FileError error)
     case QFileDevice::NoError:
         return {};
     case QFileDevice::ReadError:
-        return tr("読み取りに失敗しました");
+        return Texts::tr("読み取りに失敗しました");
     case QFileDevice::WriteError:
-        return tr("書き込みに失敗しました");
+        return Texts::tr("書き込みに失敗しました");
     case QFileDevice::FatalError:
-        return tr("回復できないエラーが起きました");
+        return Texts::tr("回復できないエラーが起きました");
     case QFileDevice::ResourceError:
-        return tr("ディスクの空きなどが足りません");
+        return Texts::tr("ディスクの空きなどが足りません");
     case QFileDevice::OpenError:
-        return tr("開けませんでした");
+        return Texts::tr("開けませんでした");
     case QFileDevice::AbortError:
-        return tr("中断されました");
+        return Texts::tr("中断されました");
     case QFileDevice::TimeOutError:
-        return tr("時間切れになりました");
+        return Texts::tr("時間切れになりました");
     case QFileDevice::RemoveError:
-        return tr("削除できませんでした");
+        return Texts::tr("削除できませんでした");
     case QFileDevice::RenameError:
-        return tr("名前を変えられませんでした");
+        return Texts::tr("名前を変えられませんでした");
     case QFileDevice::PositionError:
-        return tr("読み書きの位置を移せませんでした");
+        return Texts::tr("読み書きの位置を移せませんでした");
     case QFileDevice::ResizeError:
-        return tr("大きさを変えられませんでした");
+        return Texts::tr("大きさを変えられませんでした");
     case QFileDevice::PermissionsError:
-        return tr("権限を変えられませんでした");
+        return Texts::tr("権限を変えられませんでした");
     case QFileDevice::CopyError:
-        return tr("コピーできませんでした");
+        return Texts::tr("コピーできませんでした");
     case QFileDevice::UnspecifiedError:
         break;
     }
-    return tr("原因のわからないエラーが起きました");
+    return Texts::tr("原因のわからないエラーが起きました");
 }
 
 QString sqliteErrorReason(int resultCode)
 {
     switch (sqlite::primary(resultCode)) {
     case sqlite::notADatabase:
-        return tr("データベースのファイルではありません");
+        return Texts::tr("データベースのファイルではありません");
     case sqlite::corrupt:
-        return tr("データベースが壊れています");
+        return Texts::tr("データベースが壊れています");
     case sqlite::full:
-        return tr("ディスクに空きがありません");
+        return Texts::tr("ディスクに空きがありません");
     case sqlite::readOnly:
-        return tr("書き込みが許されていません");
+        return Texts::tr("書き込みが許されていません");
     case sqlite::cantOpen:
-        return tr("ファイルを開けません");
+        return Texts::tr("ファイルを開けません");
     case sqlite::ioError:
-        return tr("装置の読み書きでエラーが起きました");
+        return Texts::tr("装置の読み書きでエラーが起きました");
     case sqlite::perm:
-        return tr("アクセスの権限がありません");
+        return Texts::tr("アクセスの権限がありません");
     case sqlite::busy:
     case sqlite::locked:
-        return tr("ほかのプログラムが使っていて、待っても空きませんでした");
+        return Texts::tr("ほかのプログラムが使っていて、待っても空きませんでした");
     case sqlite::noMemory:
-        return tr("メモリが足りません");
+        return Texts::tr("メモリが足りません");
     case sqlite::protocol:
-        return tr("ファイルのロックに失敗しました");
+        return Texts::tr("ファイルのロックに失敗しました");
     case sqlite::tooBig:
-        return tr("データが大きすぎます");
+        return Texts::tr("データが大きすぎます");
     case sqlite::constraint:
-        return tr("記録の決まりに合わないデータです");
+        return Texts::tr("記録の決まりに合わないデータです");
     case sqlite::noLargeFiles:
-        return tr("このシステムでは大きなファイルを扱えません");
+        return Texts::tr("このシステムでは大きなファイルを扱えません");
     case sqlite::error:
-        return tr("データベースの作りが合いません");
+        return Texts::tr("データベースの作りが合いません");
     }
-    return tr("データベースのエラー（番号 %1）").arg(resultCode);
+    return Texts::tr("データベースのエラー（番号 %1）").arg(resultCode);
 }
 
 int sqliteResultCode(const QSqlError &error)

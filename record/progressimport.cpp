@@ -29,10 +29,11 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-QString tr(const char *text)
+// The context its texts are translated in.
+struct Texts
 {
-    return QCoreApplication::translate("sorvex::ProgressImport", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(sorvex::ProgressImport)
+};
 
 // A whole number in 0 ..= the largest int, as JSON holds numbers as doubles.
 std::optional<int> count(const QJsonValue &value)
@@ -72,13 +73,13 @@ std::optional<EarlierProgress::Judgement> readJudgement(const QJsonValue &value)
 QString readHistory(const QJsonValue &value, EarlierProgress &progress)
 {
     if (!value.isArray())
-        return tr("履歴が読めません。");
+        return Texts::tr("履歴が読めません。");
     const QJsonArray history = value.toArray();
     // The file lists the newest first.
     for (qsizetype i = history.size() - 1; i >= 0; --i) {
         const std::optional<EarlierProgress::Judgement> judgement = readJudgement(history[i]);
         if (!judgement)
-            return tr("履歴に読めない項目があります。");
+            return Texts::tr("履歴に読めない項目があります。");
         progress.history.push_back(*judgement);
     }
     return {};
@@ -88,11 +89,11 @@ QString readTimesShown(const QJsonValue &value, EarlierProgress &progress)
 {
     const QJsonArray shown = value.toArray();
     if (!value.isArray() || shown.size() != patternCount)
-        return tr("出目ごとの表示回数が %1 個そろっていません。").arg(patternCount);
+        return Texts::tr("出目ごとの表示回数が %1 個そろっていません。").arg(patternCount);
     for (const QJsonValue &times : shown) {
         const std::optional<int> number = count(times);
         if (!number)
-            return tr("出目の表示回数に正しくない値があります。");
+            return Texts::tr("出目の表示回数に正しくない値があります。");
         progress.timesShown.push_back(*number);
     }
     return {};
@@ -105,14 +106,14 @@ QString readQuizTallies(const QJsonValue &value, EarlierProgress &progress)
         return {};
     const QJsonObject quiz = value.toObject();
     if (!value.isObject())
-        return tr("クイズの成績が読めません。");
+        return Texts::tr("クイズの成績が読めません。");
     for (auto it = quiz.begin(); it != quiz.end(); ++it) {
         const std::optional<MessageCode> code = parseMessageCode(it.key().toStdString());
         const QJsonArray pair = it.value().toArray();
         const std::optional<int> asked = count(pair.at(0));
         const std::optional<int> right = count(pair.at(1));
         if (!code || pair.size() != 2 || !asked || !right || *right > *asked)
-            return tr("クイズの成績に読めない項目があります。");
+            return Texts::tr("クイズの成績に読めない項目があります。");
         progress.quizTallies[*code] = {*asked, *right};
     }
     return {};
@@ -158,13 +159,13 @@ std::variant<EarlierProgress, QString> readEarlierProgress(const QByteArray &jso
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject())
-        return tr("ファイルが壊れています。");
+        return Texts::tr("ファイルが壊れています。");
     const QJsonObject root = document.object();
     if (root.value("format"_L1).toString() != "sorvex-study-progress"_L1)
-        return tr("研究の記録ではありません。");
+        return Texts::tr("研究の記録ではありません。");
     const QJsonValue version = root.value("version"_L1);
     if (version.toInt(-1) != 1)
-        return tr("この版の Sorvex が知らない形式（版 %1）です。").arg(version.toVariant().toString());
+        return Texts::tr("この版の Sorvex が知らない形式（版 %1）です。").arg(version.toVariant().toString());
     EarlierProgress progress;
     for (const QString &error :
          {readTimesShown(root.value("timesShown"_L1), progress), readHistory(root.value("history"_L1), progress),
@@ -186,7 +187,7 @@ ProgressImport importProgressFile(RecordConnection &connection, RecordWriter &wr
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
         // Unreadable is not damaged: left where it is, for the next start.
-        import.problem = tr("これまでの研究の記録 %1 を開けませんでした（%2）。")
+        import.problem = Texts::tr("これまでの研究の記録 %1 を開けませんでした（%2）。")
                                  .arg(shownPath, errno ? systemErrorReason(errno) : fileErrorReason(file.error()));
         return import;
     }
@@ -194,29 +195,32 @@ ProgressImport importProgressFile(RecordConnection &connection, RecordWriter &wr
     file.close();
     if (const QString *error = std::get_if<QString>(&read)) {
         const SetAside aside = moveAside(path, "set-aside"_L1);
-        import.problem = aside ? tr("これまでの研究の記録 %1 を読めませんでした。%2\nファイルは %3 として残します。")
-                                         .arg(shownPath, *error, QDir::toNativeSeparators(aside.path))
-                               : tr("これまでの研究の記録 %1 を読めませんでした。%2").arg(shownPath, *error);
+        import.problem = aside
+                ? Texts::tr("これまでの研究の記録 %1 を読めませんでした。%2\nファイルは %3 として残します。")
+                          .arg(shownPath, *error, QDir::toNativeSeparators(aside.path))
+                : Texts::tr("これまでの研究の記録 %1 を読めませんでした。%2").arg(shownPath, *error);
         return import;
     }
     if (!store(connection, writer, std::get<EarlierProgress>(read))) {
         import.problem
-                = tr("これまでの研究の記録 %1 を新しい記録に移せませんでした（%2）。ファイルはそのまま残します。")
+                = Texts::tr(
+                          "これまでの研究の記録 %1 を新しい記録に移せませんでした（%2）。ファイルはそのまま残します。")
                           .arg(shownPath, sqliteErrorReason(connection.lastResultCode()));
         return import;
     }
     if (!onDisk) {
-        import.note = tr("これまでの研究の記録 %1 "
-                         "を読み込みました。この回の記録は保存されないため、ファイルはそのまま残します。")
+        import.note = Texts::tr("これまでの研究の記録 %1 "
+                                "を読み込みました。この回の記録は保存されないため、ファイルはそのまま残します。")
                               .arg(shownPath);
         return import;
     }
     const SetAside aside = moveAside(path, "imported"_L1);
     import.note = aside
-            ? tr("これまでの研究の記録 %1 を新しい記録に移しました。元のファイルは %2 として残してあります。")
+            ? Texts::tr("これまでの研究の記録 %1 を新しい記録に移しました。元のファイルは %2 として残してあります。")
                       .arg(shownPath, QDir::toNativeSeparators(aside.path))
-            : tr("これまでの研究の記録 %1 "
-                 "を新しい記録に移しました。元のファイルは名前を変えられなかった（%2）ため、そのまま残してあります。")
+            : Texts::tr("これまでの研究の記録 %1 "
+                        "を新しい記録に移しました。元のファイルは名前を変えられなかった（%"
+                        "2）ため、そのまま残してあります。")
                       .arg(shownPath, systemErrorReason(aside.errorNumber));
     return import;
 }

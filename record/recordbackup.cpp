@@ -23,10 +23,11 @@ namespace sorvex {
 
 namespace {
 
-QString tr(const char *text)
+// The context its texts are translated in.
+struct Texts
 {
-    return QCoreApplication::translate("sorvex::RecordBackup", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(sorvex::RecordBackup)
+};
 
 // 0, or the errno of the fsync that failed.
 int syncPath(const QString &path, int flags)
@@ -45,7 +46,7 @@ QString backUpRecord(RecordConnection &connection, const QString &target)
 {
     const QFileInfo info(target);
     const auto failed = [&](const QString &reason) {
-        return tr("記録を %1 に書き出せませんでした（%2）。").arg(QDir::toNativeSeparators(target), reason);
+        return Texts::tr("記録を %1 に書き出せませんでした（%2）。").arg(QDir::toNativeSeparators(target), reason);
     };
     // VACUUM INTO writes the file itself and takes only a name that is free
     // or an empty file: a temporary file in the target's folder, so that the

@@ -38,10 +38,11 @@ constexpr std::array companions = {"-wal"_L1, "-shm"_L1};
 constexpr int busyRetryDelayMs = 10;
 constexpr int busyTimeoutMs = RecordConnection::busyTimeoutMs;
 
-QString tr(const char *text)
+// The context its texts are translated in.
+struct Texts
 {
-    return QCoreApplication::translate("sorvex::RecordOpening", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(sorvex::RecordOpening)
+};
 
 QString native(const QString &path)
 {
@@ -50,12 +51,12 @@ QString native(const QString &path)
 
 QString notSaved()
 {
-    return tr("この回の記録は保存されません。");
+    return Texts::tr("この回の記録は保存されません。");
 }
 
 QString leftAsItIs()
 {
-    return tr("ファイルはそのまま残します。");
+    return Texts::tr("ファイルはそのまま残します。");
 }
 
 // errno of an access check by the effective user (the one that will write),
@@ -207,22 +208,23 @@ RecordOpening Opener::open()
     std::error_code error;
     std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
     if (error)
-        return inMemory(tr("記録を置くフォルダ %1 を作れませんでした（%2）。")
+        return inMemory(Texts::tr("記録を置くフォルダ %1 を作れませんでした（%2）。")
                                 .arg(native(folder), systemErrorReason(error.value())));
     if (const int denied = accessError(folder, W_OK | X_OK))
-        return inMemory(
-                tr("記録を置くフォルダ %1 に書き込めません（%2）。").arg(native(folder), systemErrorReason(denied)));
+        return inMemory(Texts::tr("記録を置くフォルダ %1 に書き込めません（%2）。")
+                                .arg(native(folder), systemErrorReason(denied)));
     if (!QFileInfo::exists(m_path))
         return openForWriting();
     if (const int denied = accessError(m_path, R_OK))
-        return inMemory(tr("記録 %1 を読めません（%2）。").arg(native(m_path), systemErrorReason(denied)));
+        return inMemory(Texts::tr("記録 %1 を読めません（%2）。").arg(native(m_path), systemErrorReason(denied)));
     if (const int denied = accessError(m_path, W_OK))
-        return inMemory(tr("記録 %1 に書き込めません（%2）。").arg(native(m_path), systemErrorReason(denied))
+        return inMemory(Texts::tr("記録 %1 に書き込めません（%2）。").arg(native(m_path), systemErrorReason(denied))
                         + leftAsItIs());
 
     const Header header = readHeader(m_path);
     if (header.errorNumber)
-        return inMemory(tr("記録 %1 を読めません（%2）。").arg(native(m_path), systemErrorReason(header.errorNumber)));
+        return inMemory(
+                Texts::tr("記録 %1 を読めません（%2）。").arg(native(m_path), systemErrorReason(header.errorNumber)));
     if (header.kind == Header::NotADatabase)
         return setAside(sqliteErrorReason(sqlite::notADatabase));
     if (header.kind == Header::Database) {
@@ -237,7 +239,7 @@ RecordOpening Opener::open()
         // foreign is then moved or left exactly as it was, its companions
         // too. What a -wal file adds is checked again once open for writing.
         if (!m_connection.open(m_path, RecordConnection::Access::Inspect))
-            return inMemory(tr("記録 %1 を開けませんでした（%2）。")
+            return inMemory(Texts::tr("記録 %1 を開けませんでした（%2）。")
                                     .arg(native(m_path), sqliteErrorReason(m_connection.lastResultCode())));
         const SchemaLook look = lookAtSchema(m_connection);
         const int resultCode = m_connection.lastResultCode();
@@ -247,7 +249,7 @@ RecordOpening Opener::open()
             if (isDamage(resultCode))
                 return setAside(sqliteErrorReason(resultCode));
             return inMemory(
-                    tr("記録 %1 を読めませんでした（%2）。").arg(native(m_path), sqliteErrorReason(resultCode)));
+                    Texts::tr("記録 %1 を読めませんでした（%2）。").arg(native(m_path), sqliteErrorReason(resultCode)));
         case Schema::Newer:
             return inMemory(newerMessage(look.version));
         case Schema::Unknown:
@@ -296,7 +298,8 @@ RecordOpening Opener::openForWriting()
         }
         if (isDamage(resultCode) && m_earlier.isEmpty())
             return setAside(sqliteErrorReason(resultCode));
-        return inMemory(tr("記録 %1 を開けませんでした（%2）。").arg(native(m_path), sqliteErrorReason(resultCode)));
+        return inMemory(
+                Texts::tr("記録 %1 を開けませんでした（%2）。").arg(native(m_path), sqliteErrorReason(resultCode)));
     }
 }
 
@@ -305,9 +308,10 @@ RecordOpening Opener::setAside(const QString &reason)
     const SetAside aside = moveAside(m_path, "set-aside"_L1, companions);
     if (!aside)
         return inMemory(
-                tr("記録 %1 を読めませんでした（%2）。ファイルを別の名前に移せなかった（%3）ため、そのまま残します。")
+                Texts::tr("記録 %1 "
+                          "を読めませんでした（%2）。ファイルを別の名前に移せなかった（%3）ため、そのまま残します。")
                         .arg(native(m_path), reason, systemErrorReason(aside.errorNumber)));
-    m_earlier = tr("記録 %1 を読めませんでした（%2）。ファイルは %3 として残し、新しい記録を始めます。")
+    m_earlier = Texts::tr("記録 %1 を読めませんでした（%2）。ファイルは %3 として残し、新しい記録を始めます。")
                         .arg(native(m_path), reason, native(aside.path));
     return openForWriting();
 }
@@ -324,7 +328,7 @@ RecordOpening Opener::inMemory(const QString &why)
 
 QString Opener::newerMessage(int version) const
 {
-    return tr("記録 %1 は、この版より新しい Sorvex のものです（形式 %2、この版は %3 まで）。")
+    return Texts::tr("記録 %1 は、この版より新しい Sorvex のものです（形式 %2、この版は %3 まで）。")
                    .arg(native(m_path))
                    .arg(version)
                    .arg(recordschema::currentVersion())
@@ -333,7 +337,7 @@ QString Opener::newerMessage(int version) const
 
 QString Opener::unknownMessage() const
 {
-    return tr("%1 は Sorvex の記録とは作りの違うデータベースです。").arg(native(m_path)) + leftAsItIs();
+    return Texts::tr("%1 は Sorvex の記録とは作りの違うデータベースです。").arg(native(m_path)) + leftAsItIs();
 }
 
 } // namespace

@@ -17,14 +17,14 @@ struct ButtonKeys
     const char *button;
     Qt::Key arrow;
     Qt::Key letter;
-    const char16_t *tip;
+    const char *tip;
 };
 
 constexpr ButtonKeys buttonKeys[] = {
-        {"cmstart", Qt::Key_Up, Qt::Key_S, u"キー: ↑ または S"},
-        {"r1stop", Qt::Key_Left, Qt::Key_Z, u"キー: ← または Z"},
-        {"r2stop", Qt::Key_Down, Qt::Key_X, u"キー: ↓ または X"},
-        {"r3stop", Qt::Key_Right, Qt::Key_C, u"キー: → または C"},
+        {"cmstart", Qt::Key_Up, Qt::Key_S, QT_TRANSLATE_NOOP("sorvex::KeyboardPlay", "キー: ↑ または S")},
+        {"r1stop", Qt::Key_Left, Qt::Key_Z, QT_TRANSLATE_NOOP("sorvex::KeyboardPlay", "キー: ← または Z")},
+        {"r2stop", Qt::Key_Down, Qt::Key_X, QT_TRANSLATE_NOOP("sorvex::KeyboardPlay", "キー: ↓ または X")},
+        {"r3stop", Qt::Key_Right, Qt::Key_C, QT_TRANSLATE_NOOP("sorvex::KeyboardPlay", "キー: → または C")},
 };
 
 } // namespace
@@ -34,7 +34,7 @@ void installKeyboardPlay(QWidget *riru)
     for (const ButtonKeys &keys : buttonKeys) {
         auto *button = riru->findChild<QAbstractButton *>(QString::fromLatin1(keys.button));
         Q_ASSERT(button);
-        button->setToolTip(QString::fromUtf16(keys.tip));
+        button->setToolTip(QCoreApplication::translate("sorvex::KeyboardPlay", keys.tip));
         for (Qt::Key key : {keys.arrow, keys.letter}) {
             auto *shortcut = new QShortcut(QKeySequence(key), riru);
             QObject::connect(shortcut, &QShortcut::activated, button, [button] {

@@ -119,7 +119,7 @@ void Riru::describeReel(int reel)
     // The stop number first: many stops of a reel show the same three
     // symbols, and the number (the top-row index the study list shows)
     // tells them apart. 「左リール 11番: 魚雷、赤７、魚雷」
-    const QString description = tr("%1 %2番: %3")
+    const QString description = QStringLiteral("%1 %2番: %3")
                                         .arg(picture->accessibleName())
                                         .arg(topRowIndex)
                                         .arg(reelDescription(which, topRowIndex));

@@ -3,12 +3,15 @@
 
 #include "patternbrowser.h"
 
+#include "codegloss.h"
 #include "machine/patternindex.h"
 #include "patternfilter.h"
 #include "patternmap.h"
 #include "patterntablemodel.h"
 #include "reviewduelabel.h"
 #include "symbolpictures.h"
+
+#include <algorithm>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,7 +56,11 @@ QTableView *newStudyTable(QWidget *parent, const char *name, const QString &acce
 
 void fitColumn(QTableView *view, int column, const QString &widest)
 {
-    view->setColumnWidth(column, view->fontMetrics().horizontalAdvance(widest) + 20);
+    // The header too: in English it is often wider than what it heads.
+    const QString header = view->model()->headerData(column, Qt::Horizontal).toString();
+    const int width = std::max(view->fontMetrics().horizontalAdvance(widest),
+                               view->horizontalHeader()->fontMetrics().horizontalAdvance(header));
+    view->setColumnWidth(column, width + 20);
 }
 
 QString widestJudgementText()
@@ -72,7 +79,10 @@ PatternBrowser::PatternBrowser(const StudyProgress &progress, const SymbolPictur
 {
     const bool withPictures = pictures && !pictures->isEmpty();
     const QSize cell = SymbolPictures::cellSize;
-    m_view = newStudyTable(this, "patternView", tr("出目の一覧"), m_filter, withPictures ? 3 * cell.height() + 8 : 0);
+    // A glossed text takes two lines, which a row of pictures has room for.
+    const bool glossed = !codeGloss(MessageCode::W1).isEmpty();
+    const int rowHeight = withPictures ? 3 * cell.height() + 8 : glossed ? 2 * fontMetrics().height() + 8 : 0;
+    m_view = newStudyTable(this, "patternView", tr("出目の一覧"), m_filter, rowHeight);
     m_view->setIconSize(QSize(3 * cell.width() + 2, 3 * cell.height() + 2));
     m_view->setSortingEnabled(true);
     m_view->sortByColumn(-1, Qt::AscendingOrder);
@@ -80,10 +90,10 @@ PatternBrowser::PatternBrowser(const StudyProgress &progress, const SymbolPictur
     for (int column : {PatternTableModel::LeftIndex, PatternTableModel::MiddleIndex, PatternTableModel::RightIndex})
         fitColumn(m_view, column, QStringLiteral("00"));
     m_view->setColumnWidth(PatternTableModel::Window, 3 * cell.width() + 20);
-    fitColumn(m_view, PatternTableModel::Code, QStringLiteral("コード"));
+    fitColumn(m_view, PatternTableModel::Code, QStringLiteral("W13"));
     fitColumn(m_view, PatternTableModel::Text, widestJudgementText());
     fitColumn(m_view, PatternTableModel::WinMark, QStringLiteral("WIN"));
-    fitColumn(m_view, PatternTableModel::Seen, QStringLiteral("確認"));
+    fitColumn(m_view, PatternTableModel::Seen, QString());
     // The text takes what room the window gives beyond its widest line.
     m_view->horizontalHeader()->setSectionResizeMode(PatternTableModel::Text, QHeaderView::Stretch);
 

@@ -34,7 +34,7 @@ PatternFilter::PatternFilter(PatternTableModel *source, QObject *parent)
     // The text as the list shows it, so that a phrase read there across a
     // line break is found as typed.
     for (int code = 0; code < messageCodeCount; ++code)
-        m_searchTexts[code] = searchForm(oneLineText(judgementText(MessageCode(code))));
+        m_searchTexts[code] = searchForm(PatternTableModel::listedText(MessageCode(code)));
     for (ReviewLevel level : {ReviewLevel::ReachMe, ReviewLevel::Family}) {
         std::vector<int> &ranks = m_groupRanks[std::size_t(level)];
         ranks.assign(patternCount, -1);

@@ -3,7 +3,9 @@
 
 #include "patterntablemodel.h"
 
+#include "codegloss.h"
 #include "machine/patternindex.h"
+#include "machine/symboldisplayname.h"
 #include "record/studyprogress.h"
 #include "symbolpictures.h"
 
@@ -23,7 +25,7 @@ QString windowDescription(const JudgedPattern &judged)
     for (const auto &reel : judged.window) {
         QStringList symbols;
         for (Symbol symbol : reel)
-            symbols.append(QString::fromUtf8(symbolName(symbol)));
+            symbols.append(symbolDisplayName(symbol));
         reels.append(symbols.join(u'、'));
     }
     return PatternTableModel::tr("左: %1　中: %2　右: %3").arg(reels[0], reels[1], reels[2]);
@@ -40,7 +42,7 @@ PatternTableModel::PatternTableModel(const StudyProgress &progress, const Symbol
     for (int index = 0; index < patternCount; ++index)
         m_patterns.push_back(judgePattern(patternAt(index)));
     for (int code = 0; code < messageCodeCount; ++code)
-        m_oneLineTexts.push_back(oneLineText(judgementText(MessageCode(code))));
+        m_listedTexts.push_back(listedText(MessageCode(code)));
 
     const auto seenColumnChanged = [this](int row) { emit dataChanged(index(row, Seen), index(row, Seen)); };
     connect(&progress, &StudyProgress::patternShown, this, seenColumnChanged);
@@ -49,6 +51,13 @@ PatternTableModel::PatternTableModel(const StudyProgress &progress, const Symbol
 }
 
 PatternTableModel::~PatternTableModel() = default;
+
+QString PatternTableModel::listedText(MessageCode code)
+{
+    const QString text = oneLineText(judgementText(code));
+    const QString gloss = codeGloss(code);
+    return gloss.isEmpty() ? text : text + u'\n' + gloss;
+}
 
 int PatternTableModel::rowCount(const QModelIndex &parent) const
 {
@@ -86,7 +95,7 @@ QVariant PatternTableModel::data(const QModelIndex &index, int role) const
         case Code:
             return QString::fromLatin1(codeName(judged.code));
         case Text:
-            return m_oneLineTexts[static_cast<std::size_t>(judged.code)];
+            return m_listedTexts[static_cast<std::size_t>(judged.code)];
         case WinMark:
             return judged.winMark();
         case Seen:
@@ -119,10 +128,12 @@ QVariant PatternTableModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole:
         if (index.column() == Window)
             return windowDescription(judged);
-        if (index.column() == Text)
-            return judged.text();
+        if (index.column() == Text) {
+            const QString gloss = codeGloss(judged.code);
+            return gloss.isEmpty() ? judged.text() : judged.text() + QStringLiteral("\n\n") + gloss;
+        }
         if (index.column() == Seen)
-            return times > 0 ? tr("%1 回表示").arg(times) : tr("まだ表示していません");
+            return times > 0 ? tr("%n 回表示", nullptr, times) : tr("まだ表示していません");
         break;
     case Qt::TextAlignmentRole:
         if (index.column() == Text)

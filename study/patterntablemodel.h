@@ -41,13 +41,17 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+    // A judgement text as the list shows it: on one line, followed in a
+    // translated interface by a second line with what it means.
+    static QString listedText(MessageCode code);
+
     const JudgedPattern &pattern(int row) const { return m_patterns[row]; }
     const StudyProgress &progress() const { return m_progress; }
 
 private:
     std::vector<JudgedPattern> m_patterns;
-    // The text on one line, by message code.
-    std::vector<QString> m_oneLineTexts;
+    // listedText(), by message code.
+    std::vector<QString> m_listedTexts;
     const StudyProgress &m_progress;
     const SymbolPictures *m_pictures;
 };

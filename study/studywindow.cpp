@@ -48,19 +48,20 @@ StudyDialogs standardDialogs()
 {
     return {
             [](QWidget *parent, const QString &caption, const QString &suggested) {
-                return QFileDialog::getSaveFileName(parent, caption, suggested, QObject::tr("CSV ファイル (*.csv)"));
+                return QFileDialog::getSaveFileName(parent, caption, suggested,
+                                                    StudyWindow::tr("CSV ファイル (*.csv)"));
             },
             [](QWidget *parent, const QString &question) {
-                QMessageBox box(QMessageBox::Question, QObject::tr("記録を消去"), question, QMessageBox::NoButton,
+                QMessageBox box(QMessageBox::Question, StudyWindow::tr("記録を消去"), question, QMessageBox::NoButton,
                                 parent);
-                QPushButton *yes = box.addButton(QObject::tr("はい(&Y)"), QMessageBox::YesRole);
-                box.setDefaultButton(box.addButton(QObject::tr("いいえ(&N)"), QMessageBox::NoRole));
+                QPushButton *yes = box.addButton(StudyWindow::tr("はい(&Y)"), QMessageBox::YesRole);
+                box.setDefaultButton(box.addButton(StudyWindow::tr("いいえ(&N)"), QMessageBox::NoRole));
                 box.exec();
                 return box.clickedButton() == yes;
             },
             [](QWidget *parent, const QString &caption, const QString &suggested) {
                 return QFileDialog::getSaveFileName(parent, caption, suggested,
-                                                    QObject::tr("Sorvex の記録 (*.sqlite)"));
+                                                    StudyWindow::tr("Sorvex の記録 (*.sqlite)"));
             },
             [](QWidget *parent, const QString &caption, const QString &suggested) {
                 return QFileDialog::getSaveFileName(parent, caption, suggested, QObject::tr("PNG 画像 (*.png)"));
@@ -140,8 +141,8 @@ QWidget *StudyWindow::buildHistoryPage()
     auto *page = new QWidget(m_tabs);
     m_historyView = newStudyTable(page, "historyView", tr("履歴"), m_historyModel);
     fitColumn(m_historyView, HistoryPageModel::Time, QStringLiteral("0000-00-00 00:00:00"));
-    fitColumn(m_historyView, HistoryPageModel::Pattern, QStringLiteral("出目（左-中-右）"));
-    fitColumn(m_historyView, HistoryPageModel::Code, QStringLiteral("コード"));
+    fitColumn(m_historyView, HistoryPageModel::Pattern, QStringLiteral("21-21-21"));
+    fitColumn(m_historyView, HistoryPageModel::Code, QStringLiteral("W13"));
     fitColumn(m_historyView, HistoryPageModel::Text, widestJudgementText());
     m_historyView->horizontalHeader()->setStretchLastSection(true);
 
@@ -165,9 +166,9 @@ QWidget *StudyWindow::buildSeenPage()
 {
     auto *page = new QWidget(m_tabs);
     m_seenView = newStudyTable(page, "seenCountsView", tr("確認状況"), m_seenModel);
-    fitColumn(m_seenView, SeenCountsModel::Code, QStringLiteral("コード"));
+    fitColumn(m_seenView, SeenCountsModel::Code, QStringLiteral("W13"));
     fitColumn(m_seenView, SeenCountsModel::Text, widestJudgementText());
-    fitColumn(m_seenView, SeenCountsModel::TimesShown, QStringLiteral("表示回数"));
+    fitColumn(m_seenView, SeenCountsModel::TimesShown, QStringLiteral("0000000"));
     m_seenView->horizontalHeader()->setStretchLastSection(true);
 
     m_seenTotal = new QLabel(page);

@@ -25,6 +25,9 @@ packages=(
     # Qt Charts, for the practice's histogram; its CMake package needs Qt's
     # OpenGL module's, which qt6-charts-dev does not bring.
     qt6-charts-dev libqt6opengl6-dev
+    # The English interface: lupdate and lrelease, and the CMake package
+    # that runs them (qt_add_translations).
+    qt6-l10n-tools qt6-tools-dev
     # For the tests that need a real window system (titles, what a screen
     # reader hears: Qt's platform header for its accessibility bridge), the
     # tests of the installed program and its desktop files, and building the

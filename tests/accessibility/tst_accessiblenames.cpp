@@ -4,6 +4,7 @@
 #include "mainwindowfixture.h"
 
 #include "app/form4.h"
+#include "app/interfacelanguage.h"
 #include "app/studytools.h"
 #include "help/fkaisetu.h"
 #include "help/fsousa.h"
@@ -127,7 +128,14 @@ class TestAccessibleNames : public QObject
 
 private slots:
     // The quiz keeps its settings in a folder of the tests' own.
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        // In the language the environment chooses, as the program would be.
+        const InterfaceLanguage language = installInterfaceLanguage();
+        if (const QByteArray expected = qgetenv("SORVEX_EXPECTED_LANGUAGE"); !expected.isEmpty())
+            QCOMPARE(interfaceLanguageCode(language), QString::fromLatin1(expected));
+    }
     void everyControlOfEveryWindowHasAName_data();
     void everyControlOfEveryWindowHasAName();
     void theNamesCheckCatchesWhatTellsNothing_data();
