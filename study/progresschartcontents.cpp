@@ -167,7 +167,7 @@ ChartContent ProgressChartContents::families(const std::array<FamilyFigures, 4> 
         content.tableRows.append({PatternMap::familyCaption(family.letter), QString::number(family.tally.asked),
                                   QString::number(family.tally.right), percentText(family.accuracy())});
         if (family.tally.asked > 0)
-            said.append(tr("%1 %2").arg(QLatin1Char(family.letter)).arg(percentText(family.accuracy())));
+            said.append(QStringLiteral("%1 %2").arg(QLatin1Char(family.letter)).arg(percentText(family.accuracy())));
         asked += family.tally.asked;
     }
     content.summary = said.isEmpty() ? QString() : tr("正答率は %1。").arg(said.join(tr("、")));

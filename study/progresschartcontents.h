@@ -37,7 +37,7 @@ struct ProgressSnapshot
 // says, with every text the player sees.
 class ProgressChartContents
 {
-    Q_DECLARE_TR_FUNCTIONS(ProgressChartContents)
+    Q_DECLARE_TR_FUNCTIONS(sorvex::ProgressChartContents)
 
 public:
     static QString name(ProgressChart chart);

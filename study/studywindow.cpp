@@ -64,7 +64,7 @@ StudyDialogs standardDialogs()
                                                     StudyWindow::tr("Sorvex の記録 (*.sqlite)"));
             },
             [](QWidget *parent, const QString &caption, const QString &suggested) {
-                return QFileDialog::getSaveFileName(parent, caption, suggested, QObject::tr("PNG 画像 (*.png)"));
+                return QFileDialog::getSaveFileName(parent, caption, suggested, StudyWindow::tr("PNG 画像 (*.png)"));
             },
     };
 }

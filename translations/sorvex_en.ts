@@ -1046,6 +1046,153 @@ The reel had moved on %n symbols after the press; it was put back where it was p
     </message>
 </context>
 <context>
+    <name>sorvex::ProgressChartContents</name>
+    <message>
+        <source>日ごとの解答数</source>
+        <translation>Answers per day</translation>
+    </message>
+    <message>
+        <source>日ごとの正答率</source>
+        <translation>Accuracy per day</translation>
+    </message>
+    <message>
+        <source>系統ごとの正答率</source>
+        <translation>Accuracy per family</translation>
+    </message>
+    <message>
+        <source>確認した出目の数</source>
+        <translation>Patterns seen</translation>
+    </message>
+    <message>
+        <source>復習カードの状態</source>
+        <translation>Review cards by state</translation>
+    </message>
+    <message>
+        <source>今後 %1 日の復習予定</source>
+        <translation>Reviews due in the next %1 days</translation>
+    </message>
+    <message>
+        <source>日ごとの解答数（直近 %1 日）</source>
+        <translation>Answers per day (last %1 days)</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>解答数</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>正解数</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>%1 日間に %2 問に答え、%3 問が正解。</source>
+        <translation>%2 answers in %1 days, %3 of them right.</translation>
+    </message>
+    <message>
+        <source>この %1 日間にはクイズの解答がありません。メイン画面で F3 を押してリーチ目クイズを開き、問題に答えると、ここに出ます。</source>
+        <translation>No quiz answers in these %1 days. Press F3 in the main window to open the reach-me quiz; your answers show here.</translation>
+    </message>
+    <message>
+        <source>日ごとの正答率（直近 %1 日、答えた日だけ）</source>
+        <translation>Accuracy per day (last %1 days, days with answers only)</translation>
+    </message>
+    <message>
+        <source>正答率</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>答えた %1 日の正答率は、合わせて %2。</source>
+        <translation>Accuracy over the %1 days with answers: %2.</translation>
+    </message>
+    <message>
+        <source>系統ごとの正答率（これまでのすべての解答）</source>
+        <translation>Accuracy per family (every answer so far)</translation>
+    </message>
+    <message>
+        <source>系統</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>正答率は %1。</source>
+        <translation>Accuracy: %1.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>まだクイズの解答がありません。メイン画面で F3 を押してリーチ目クイズを開き、問題に答えると、系統ごとの正答率がここに出ます。</source>
+        <translation>No quiz answers yet. Press F3 in the main window to open the reach-me quiz; the accuracy per family shows here as you answer.</translation>
+    </message>
+    <message>
+        <source>確認した出目の数（全 %1 中、直近 %2 日）</source>
+        <translation>Patterns seen (of all %1, last %2 days)</translation>
+    </message>
+    <message>
+        <source>確認した出目</source>
+        <translation>Patterns seen</translation>
+    </message>
+    <message>
+        <source>%1 日間に %2 から %3 へ（全 %4 中）。</source>
+        <translation>From %2 to %3 in %1 days (of all %4).</translation>
+    </message>
+    <message>
+        <source>まだ出目を確認していません。メイン画面でリールを回すか▲▼で動かすと、見た出目の数がここに出ます。</source>
+        <translation>No pattern seen yet. Spin the reels in the main window or move them with ▲▼; the number of patterns seen shows here.</translation>
+    </message>
+    <message>
+        <source>学習中</source>
+        <translation>Learning</translation>
+    </message>
+    <message>
+        <source>復習中</source>
+        <translation>In review</translation>
+    </message>
+    <message>
+        <source>再学習中</source>
+        <translation>Relearning</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>リーチ目かどうか</source>
+        <translation>Reach-me or not</translation>
+    </message>
+    <message>
+        <source>判定の種類</source>
+        <translation>Judgement family</translation>
+    </message>
+    <message>
+        <source>計</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>カード %1 枚：学習中 %2、復習中 %3、再学習中 %4。</source>
+        <translation>%1 cards: %2 learning, %3 in review, %4 relearning.</translation>
+    </message>
+    <message>
+        <source>今後 %1 日の復習予定（今日の分は期限を過ぎたカードを含む）</source>
+        <translation>Reviews due in the next %1 days (today with the overdue cards)</translation>
+    </message>
+    <message>
+        <source>今日 %1 枚（期限を過ぎたカードを含む）、%2 日で合わせて %3 枚。</source>
+        <translation>%1 today (with the overdue cards), %3 in %2 days.</translation>
+    </message>
+    <message>
+        <source>今後 %1 日に予定の復習はありません。</source>
+        <translation>No reviews due in the next %1 days.</translation>
+    </message>
+    <message>
+        <source>復習のカードはまだありません。リーチ目クイズ（F3）の出題を「復習」にして答えると、カードの状態と予定がここに出ます。</source>
+        <translation>No review cards yet. Set the reach-me quiz (F3) to ask by &quot;Review&quot; and answer; the cards&apos; states and due days show here.</translation>
+    </message>
+</context>
+<context>
     <name>sorvex::ProgressImport</name>
     <message>
         <source>履歴が読めません。</source>
@@ -1112,6 +1259,79 @@ The file is kept as %3.</translation>
     <message>
         <source>これまでの研究の記録 %1 を新しい記録に移しました。元のファイルは名前を変えられなかった（%2）ため、そのまま残してあります。</source>
         <translation>Moved the earlier study record %1 into the new record. The original file could not be renamed (%2) and is left as it is.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvex::ProgressPage</name>
+    <message>
+        <source>成績</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>グラフ</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>表示するグラフ</source>
+        <translation>Chart shown</translation>
+    </message>
+    <message>
+        <source>期間</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>日ごとのグラフに出す日数。1 日は朝 4 時から翌朝 4 時まで。</source>
+        <translation>The days the charts per day show. A day runs from 04:00 to 04:00 the next morning.</translation>
+    </message>
+    <message>
+        <source>直近 %1 日</source>
+        <translation>Last %1 days</translation>
+    </message>
+    <message>
+        <source>画像として保存…</source>
+        <translation>Save as image…</translation>
+    </message>
+    <message>
+        <source>画像として保存</source>
+        <translation>Save as image</translation>
+    </message>
+    <message>
+        <source>表示しているグラフを PNG ファイルに保存します。</source>
+        <translation>Saves the chart shown as a PNG file.</translation>
+    </message>
+    <message>
+        <source>グラフ(&amp;G):</source>
+        <translation>&amp;Chart:</translation>
+    </message>
+    <message>
+        <source>期間(&amp;D):</source>
+        <translation>Perio&amp;d:</translation>
+    </message>
+    <message>
+        <source>まだ記録がありません。
+
+はじめに、メイン画面で F3 を押してリーチ目クイズを開き、問題に答えてみましょう。答えるたびに、日ごとの解答数と正答率、系統ごとの正答率がここに出ます。
+リールを回したり▲▼で動かしたりして見た出目の数も、ここで追えます。</source>
+        <translation>Nothing recorded yet.
+
+To begin, press F3 in the main window to open the reach-me quiz and answer a question. With every answer, the answers and accuracy per day and the accuracy per family show here.
+The patterns you see by spinning the reels or moving them with ▲▼ are counted here too.</translation>
+    </message>
+    <message>
+        <source>グラフと同じ数字の表</source>
+        <translation>The chart&apos;s figures as a table</translation>
+    </message>
+    <message>
+        <source>グラフと表</source>
+        <translation>Chart and table</translation>
+    </message>
+    <message>
+        <source>%1（表）</source>
+        <translation>%1 (table)</translation>
+    </message>
+    <message>
+        <source>画像 %1 を保存できませんでした（%2）。</source>
+        <translation>The image %1 could not be saved (%2).</translation>
     </message>
 </context>
 <context>
@@ -1641,6 +1861,14 @@ The file is kept as %3.</translation>
     <message>
         <source>Sorvex の記録 (*.sqlite)</source>
         <translation>Sorvex records (*.sqlite)</translation>
+    </message>
+    <message>
+        <source>PNG 画像 (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>成績(&amp;5)</source>
+        <translation>Progress (&amp;5)</translation>
     </message>
 </context>
 <context>

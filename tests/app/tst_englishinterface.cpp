@@ -93,7 +93,8 @@ void TestEnglishInterface::toolWindowsInEnglishMachineInJapanese()
     QCOMPARE(study->windowTitle(), QStringLiteral("Reach-me study"));
     QCOMPARE(tabTexts(study),
              (QStringList {QStringLiteral("Pattern list (&1)"), QStringLiteral("History (&2)"),
-                           QStringLiteral("Seen counts (&3)"), QStringLiteral("Pattern map (&4)")}));
+                           QStringLiteral("Seen counts (&3)"), QStringLiteral("Pattern map (&4)"),
+                           QStringLiteral("Progress (&5)")}));
     const QuizWindow *quiz = tools->showQuiz();
     QCOMPARE(quiz->windowTitle(), QStringLiteral("Reach-me quiz"));
     QCOMPARE(quiz->nextButton()->text(), QStringLiteral("Next question (Enter)"));
