@@ -87,11 +87,14 @@ ProgressPage::ProgressPage(StudyRecord &record, QWidget *parent)
     rangeLabel->setBuddy(m_rangeChooser);
     auto *choices = new QHBoxLayout;
     choices->addWidget(chartLabel);
-    choices->addWidget(m_chartChooser);
+    // The chart's name may be cut short rather than make the study window
+    // too wide to stand beside the main window; its list shows it whole.
+    m_chartChooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_chartChooser->setMinimumContentsLength(8);
+    choices->addWidget(m_chartChooser, 1);
     choices->addSpacing(12);
     choices->addWidget(rangeLabel);
     choices->addWidget(m_rangeChooser);
-    choices->addStretch(1);
     choices->addWidget(m_save);
 
     m_guidance->setText(tr("まだ記録がありません。\n\n"
