@@ -875,11 +875,13 @@ The reel had moved on %n symbols after the press; it was put back where it was p
     </message>
     <message>
         <source>平均（コマ）</source>
-        <translation>Mean (symbols)</translation>
+        <translation>Mean
+(symbols)</translation>
     </message>
     <message>
         <source>平均（ms）</source>
-        <translation>Mean (ms)</translation>
+        <translation>Mean
+(ms)</translation>
     </message>
 </context>
 <context>
