@@ -9,7 +9,6 @@
 #include "platform/messagebox.h"
 #include "platform/picturebox.h"
 #include "platform/toolwindowmanners.h"
-#include "platform/twips.h"
 #include "practice/practicewindow.h"
 #include "quiz/quizwindow.h"
 #include "record/studyprogress.h"
@@ -26,10 +25,6 @@
 #include <utility>
 
 namespace sorvex {
-
-// Left of this x the main window shows its reels and their frame; a tool
-// window may cover only the column right of it.
-constexpr int mainRightColumnLeft = twipsToPixels(6720);
 
 StudyTools::StudyTools(Riru *riru, const QString &recordPath)
     : QObject(riru)

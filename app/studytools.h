@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/formholder.h"
+#include "platform/twips.h"
 
 #include <QObject>
 #include <QString>
@@ -41,6 +42,9 @@ class StudyTools : public QObject
 public:
     // How often the record looks for what another copy of the program wrote.
     static constexpr int refreshIntervalMs = 2000;
+    // Left of this x (in the main window) it shows its reels and their
+    // frame; a tool window may cover only the column right of it.
+    static constexpr int mainRightColumnLeft = twipsToPixels(6720);
 
     // An empty record path keeps the record for this run only.
     StudyTools(Riru *riru, const QString &recordPath);

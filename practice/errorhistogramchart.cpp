@@ -9,6 +9,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
+#include <QFontMetrics>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 
@@ -56,9 +57,26 @@ ErrorHistogramChart::ErrorHistogramChart(QWidget *parent)
     series->attachAxis(m_bins);
     series->attachAxis(m_counts);
     m_counts->setLabelFormat(QStringLiteral("%d"));
+    connect(chart, &QChart::plotAreaChanged, this, &ErrorHistogramChart::turnLabelsToFit);
     setRenderHint(QPainter::Antialiasing);
     setAccessibleName(chart->title());
     showErrors({}, 1);
+}
+
+void ErrorHistogramChart::turnLabelsToFit(const QRectF &plotArea)
+{
+    // Level where each bin has room for its label, else upright, so that a
+    // narrow window shows every bin's label whole instead of cut short. The
+    // width of the plot stays as it was, so that this settles at once.
+    const QStringList labels = m_bins->categories();
+    if (labels.isEmpty())
+        return;
+    const QFontMetrics metrics(m_bins->labelsFont());
+    int widest = 0;
+    for (const QString &label : labels)
+        widest = std::max(widest, metrics.horizontalAdvance(label));
+    const bool level = widest + 2 * metrics.averageCharWidth() <= plotArea.width() / labels.size();
+    m_bins->setLabelsAngle(level ? 0 : -90);
 }
 
 void ErrorHistogramChart::showErrors(const QList<RecentError> &errors, int tickInterval)
@@ -80,6 +98,7 @@ void ErrorHistogramChart::showErrors(const QList<RecentError> &errors, int tickI
     m_exact->append(exact);
     m_missed->append(missed);
     m_bins->setCategories(labels);
+    turnLabelsToFit(chart()->plotArea());
     m_counts->setRange(0, std::max(highest, 4));
     m_counts->applyNiceNumbers();
 

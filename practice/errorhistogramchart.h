@@ -26,6 +26,8 @@ public:
     void showErrors(const QList<RecentError> &errors, int tickInterval);
 
 private:
+    void turnLabelsToFit(const QRectF &plotArea);
+
     QBarSet *m_exact;
     QBarSet *m_missed;
     QBarCategoryAxis *m_bins;

@@ -25,11 +25,12 @@ QString figureTitle(FigureColumn column)
     case FigureColumn::Share:
         return PracticeFiguresModel::tr("ビタ率");
     case FigureColumn::MeanSymbols:
-        return PracticeFiguresModel::tr("平均誤差（コマ）");
+        // On two lines, so that the column stays narrow.
+        return PracticeFiguresModel::tr("平均誤差\n（コマ）");
     case FigureColumn::MeanMs:
         break;
     }
-    return PracticeFiguresModel::tr("平均誤差（ms）");
+    return PracticeFiguresModel::tr("平均誤差\n（ms）");
 }
 
 QVariant figureValue(const StopFigures &figures, FigureColumn column)

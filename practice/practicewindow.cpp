@@ -11,6 +11,7 @@
 #include "coordinator/reelcoordinator.h"
 #include "machine/intervalrules.h"
 #include "machine/symboldisplayname.h"
+#include "platform/flowlayout.h"
 #include "platform/formfont.h"
 #include "platform/spokenlabel.h"
 #include "practice/rules/practicesession.h"
@@ -97,6 +98,9 @@ PracticeWindow::PracticeWindow(ReelCoordinator &coordinator, PracticeStore &stor
     showBoxSpeed();
     showFigures();
     updateControls();
+    // Wide enough for the target and the speed side by side, as their texts
+    // now need, where the screen has room.
+    resize(QSize(860, 740).expandedTo(sizeHint()));
 }
 
 // The session stops nothing here: the window goes with the main window,
@@ -105,17 +109,21 @@ PracticeWindow::~PracticeWindow() = default;
 
 void PracticeWindow::buildDesign()
 {
-    auto *settings = new QHBoxLayout;
-    settings->addWidget(buildTarget(), 3);
-    settings->addWidget(buildSpeed(), 2);
+    // Side by side where the window is wide, else one above the other, so
+    // that the window fits beside the main window on a small screen.
+    auto *settings = new FlowLayout;
+    settings->addWidget(buildTarget());
+    settings->addWidget(buildSpeed());
 
     m_result = new QLabel(tr("スタートしてから、目標の図柄を狙って止めてください。"));
     m_result->setObjectName(QStringLiteral("result"));
     m_result->setFont(formFont(15.75, true));
+    m_result->setWordWrap(true);
     makeSpokenLabel(m_result, m_result->text());
     m_details = new QLabel(tr("止めるたびに、ずれをコマとミリ秒で示します。"));
     m_details->setObjectName(QStringLiteral("resultDetails"));
     m_details->setMinimumHeight(m_details->fontMetrics().lineSpacing() * 2);
+    m_details->setWordWrap(true);
     makeSpokenLabel(m_details, m_details->text());
 
     auto *layout = new QVBoxLayout(this);
@@ -124,13 +132,11 @@ void PracticeWindow::buildDesign()
     layout->addWidget(m_result);
     layout->addWidget(m_details);
     layout->addWidget(buildFigures(), 1);
-    resize(860, 740);
 }
 
 QWidget *PracticeWindow::buildTarget()
 {
     auto *box = new QGroupBox(tr("目標"));
-    auto *grid = new QGridLayout(box);
     m_symbol = comboBox(QStringLiteral("targetSymbol"), tr("狙う図柄"));
     for (Symbol symbol : allSymbols)
         m_symbol->addItem(symbolDisplayName(symbol), int(symbol));
@@ -144,18 +150,23 @@ QWidget *PracticeWindow::buildTarget()
     m_row->setCurrentIndex(1);
     const std::pair<QString, QComboBox *> choices[]
             = {{tr("図柄(&Y)"), m_symbol}, {tr("リール(&R)"), m_reels}, {tr("段(&D)"), m_row}};
-    int column = 0;
+    // On one line where the box is wide enough, else on two.
+    auto *choiceLines = new FlowLayout;
     for (const auto &[caption, combo] : choices) {
         auto *label = new QLabel(caption);
         label->setBuddy(combo);
-        grid->addWidget(label, 0, column++);
-        grid->addWidget(combo, 0, column++);
+        auto *choice = new QHBoxLayout;
+        choice->addWidget(label);
+        choice->addWidget(combo, 1);
+        choiceLines->addLayout(choice);
         connect(combo, &QComboBox::currentIndexChanged, this, &PracticeWindow::applyTarget);
     }
     m_target = new QLabel;
     m_target->setObjectName(QStringLiteral("target"));
     makeSpokenLabel(m_target, tr("目標"));
-    grid->addWidget(m_target, 1, 0, 1, column);
+    auto *layout = new QVBoxLayout(box);
+    layout->addLayout(choiceLines);
+    layout->addWidget(m_target);
     return box;
 }
 

@@ -32,6 +32,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <utility>
+#include <vector>
+
 namespace sorvex {
 
 namespace {
@@ -317,10 +320,16 @@ void QuizWindow::restart()
     m_leftIndex->setEnabled(!m_review);
     m_seed->setEnabled(!m_review);
     m_reviewPanel->setVisible(m_review != nullptr);
-    m_yes->setVisible(level == QuizLevel::ReachMe);
-    m_no->setVisible(level == QuizLevel::ReachMe);
-    for (QPushButton *button : m_families)
-        button->setVisible(level == QuizLevel::Family);
+    // The answers of the other level go first: with both sets shown for a
+    // moment, the window would widen to hold them, over the main window.
+    std::vector<QPushButton *> going(m_families.begin(), m_families.end());
+    std::vector<QPushButton *> coming {m_yes, m_no};
+    if (level == QuizLevel::Family)
+        std::swap(going, coming);
+    for (QPushButton *button : going)
+        button->hide();
+    for (QPushButton *button : coming)
+        button->show();
     m_wrongModel->setStringList({});
     if (m_review)
         showReviewStart();

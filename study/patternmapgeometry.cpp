@@ -18,9 +18,9 @@ constexpr int cellsDown = PatternMap::gridsDown * stopCount;
 constexpr int gapsAcross = PatternMap::gridsAcross - 1;
 constexpr int gapsDown = PatternMap::gridsDown - 1;
 
-int blockWidth(int pitch)
+int originX(int areaWidth, int pitch)
 {
-    return cellsAcross * pitch + gapsAcross * PatternMapGeometry::gridGap;
+    return std::max(PatternMapGeometry::margin, (areaWidth - PatternMapGeometry::blockWidth(pitch)) / 2);
 }
 
 int blockHeight(int pitch, int titleHeight)
@@ -39,7 +39,18 @@ PatternMapGeometry::PatternMapGeometry(QSize area, int titleHeight, int legendHe
                       - gridGap / 2 - legendHeight)
             / cellsDown;
     m_pitch = std::max(smallestPitch, std::min(across, down));
-    m_origin = {std::max(margin, (area.width() - blockWidth(m_pitch)) / 2), margin};
+    m_origin = {originX(area.width(), m_pitch), margin};
+    m_legendWidth = legendWidth(area.width(), m_pitch);
+}
+
+int PatternMapGeometry::blockWidth(int pitch)
+{
+    return cellsAcross * pitch + gapsAcross * gridGap;
+}
+
+int PatternMapGeometry::legendWidth(int areaWidth, int pitch)
+{
+    return std::max(blockWidth(pitch), areaWidth - originX(areaWidth, pitch) - margin);
 }
 
 QSize PatternMapGeometry::sizeFor(int pitch, int titleHeight, int legendHeight)
@@ -70,7 +81,7 @@ QRect PatternMapGeometry::cellRect(const StopPattern &pattern) const
 
 QRect PatternMapGeometry::legendRect() const
 {
-    return {m_origin.x(), m_origin.y() + blockHeight(m_pitch, m_titleHeight) + gridGap / 2, blockWidth(m_pitch),
+    return {m_origin.x(), m_origin.y() + blockHeight(m_pitch, m_titleHeight) + gridGap / 2, m_legendWidth,
             m_legendHeight};
 }
 

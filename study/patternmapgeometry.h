@@ -28,6 +28,12 @@ public:
 
     // The size that gives cells of `pitch`.
     static QSize sizeFor(int pitch, int titleHeight, int legendHeight);
+    // The width of the grids side by side at `pitch`.
+    static int blockWidth(int pitch);
+    // The legend's width in an area `areaWidth` wide at `pitch`: from the
+    // grids' left edge to the area's right margin, so that it takes fewer
+    // lines where the area is wider than the grids.
+    static int legendWidth(int areaWidth, int pitch);
 
     int pitch() const { return m_pitch; }
     int cellSide() const { return m_pitch >= 4 ? m_pitch - 1 : m_pitch; }
@@ -44,6 +50,7 @@ private:
     int m_pitch = smallestPitch;
     int m_titleHeight = 0;
     int m_legendHeight = 0;
+    int m_legendWidth = 0;
     QPoint m_origin;
 };
 

@@ -15,7 +15,6 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include <functional>
 #include <vector>
 
 namespace sorvex {
@@ -86,8 +85,6 @@ void paintCursorRing(QPainter &painter, const QRect &cell, int width)
     painter.restore();
 }
 
-constexpr int legendLines = 3;
-
 // Room the rings take around a cell.
 constexpr int outlineReach = 2 * reelRingWidth;
 
@@ -145,12 +142,21 @@ void PatternMapView::installKeys()
 
 QSize PatternMapView::sizeHint() const
 {
-    return PatternMapGeometry::sizeFor(6, titleHeight(), legendHeight());
+    constexpr int pitch = 6;
+    const int width = PatternMapGeometry::sizeFor(pitch, 0, 0).width();
+    return PatternMapGeometry::sizeFor(pitch, titleHeight(), legendHeight(width, pitch));
 }
 
 QSize PatternMapView::minimumSizeHint() const
 {
-    return PatternMapGeometry::sizeFor(PatternMapGeometry::smallestPitch, titleHeight(), legendHeight());
+    // As low as the smallest cells allow at the view's width, whose legend
+    // takes fewer lines the wider the view is; until it is first laid out,
+    // at the width it asks for, so that a window holding it is not made
+    // taller first and grows once the view is narrower.
+    constexpr int pitch = PatternMapGeometry::smallestPitch;
+    const int least = PatternMapGeometry::sizeFor(pitch, 0, 0).width();
+    const int width = m_laidOut ? std::max(this->width(), least) : sizeHint().width();
+    return PatternMapGeometry::sizeFor(pitch, titleHeight(), legendHeight(width, pitch));
 }
 
 int PatternMapView::titleHeight() const
@@ -158,20 +164,39 @@ int PatternMapView::titleHeight() const
     return fontMetrics().height() + 2;
 }
 
-int PatternMapView::legendHeight() const
+int PatternMapView::legendHeight(int viewWidth, int pitch) const
 {
-    return legendLines * (fontMetrics().height() + 4) + 4;
+    int height = 0;
+    placeLegend(PatternMapGeometry::legendWidth(viewWidth, pitch), &height);
+    return height;
 }
 
 void PatternMapView::relayout()
 {
-    m_geometry = PatternMapGeometry(size(), titleHeight(), legendHeight());
+    // The legend takes more lines beside smaller cells, and leaves less
+    // height for them: the cells shrink until both fit.
+    PatternMapGeometry geometry(size(), titleHeight(), 0);
+    for (;;) {
+        const PatternMapGeometry next(size(), titleHeight(), legendHeight(width(), geometry.pitch()));
+        const bool settled = next.pitch() == geometry.pitch();
+        geometry = next;
+        if (settled)
+            break;
+    }
+    m_geometry = geometry;
     update();
+    // The least height follows the legend's lines at this width.
+    const int least = minimumSizeHint().height();
+    if (least != m_leastHeight) {
+        m_leastHeight = least;
+        updateGeometry();
+    }
 }
 
 void PatternMapView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    m_laidOut = true;
     relayout();
 }
 
@@ -339,53 +364,98 @@ void PatternMapView::paintOutlines(QPainter &painter) const
     paintCursorRing(painter, around, hasFocus() ? 2 : 1);
 }
 
-void PatternMapView::paintLegend(QPainter &painter) const
+std::vector<PatternMapView::LegendEntry> PatternMapView::legendEntries() const
 {
-    const QRect legend = m_geometry.legendRect();
+    using Sample = LegendEntry::Sample;
+    std::vector<LegendEntry> entries;
+    for (char letter : {'W', 'P', 'U', 'N'})
+        entries.push_back({Sample::Family, letter, PatternMap::familyCaption(letter), entries.empty()});
+    entries.push_back({Sample::Seen, 0, tr("確認済み"), true});
+    entries.push_back({Sample::Unseen, 0, tr("未確認"), false});
+    entries.push_back({Sample::OftenWrong, 0, tr("よく間違える"), false});
+    entries.push_back({Sample::OnReels, 0, tr("いまのリールの出目"), false});
+    entries.push_back({Sample::Cursor, 0, tr("選んだ出目"), false});
+    entries.push_back({Sample::None, 0, tr("左リールの番号ごとに一つの表：行は中リール、列は右リール（1～21）"), true});
+    return entries;
+}
+
+std::vector<PatternMapView::LegendPlace> PatternMapView::placeLegend(int width, int *height) const
+{
     const QFontMetrics metrics = fontMetrics();
     const int lineHeight = metrics.height() + 4;
     const int swatch = metrics.height() - 4;
-    painter.setPen(palette().windowText().color());
-
-    // Each entry paints its sample in a cell-sized box before its text.
-    using Sample = std::function<void(const QRect &box)>;
-    const auto family = [&](char letter) -> Sample {
-        return [&, letter](const QRect &box) { paintCell(painter, box, letter, true, false); };
-    };
-    const std::vector<std::pair<Sample, QString>> lines[] = {
-            {{family('W'), PatternMap::familyCaption('W')},
-             {family('P'), PatternMap::familyCaption('P')},
-             {family('U'), PatternMap::familyCaption('U')},
-             {family('N'), PatternMap::familyCaption('N')}},
-            {{[&](const QRect &box) { paintCell(painter, box, 0, true, false); }, tr("確認済み")},
-             {[&](const QRect &box) { paintCell(painter, box, 0, false, false); }, tr("未確認")},
-             {[&](const QRect &box) { paintCell(painter, box, 0, true, true); }, tr("よく間違える")},
-             {[&](const QRect &box) {
-                  paintCell(painter, box, 0, true, false);
-                  paintReelRing(painter, box);
-              },
-              tr("いまのリールの出目")},
-             {[&](const QRect &box) {
-                  paintCell(painter, box, 0, true, false);
-                  paintCursorRing(painter, box, 2);
-              },
-              tr("選んだ出目")}},
-            {{nullptr, tr("左リールの番号ごとに一つの表：行は中リール、列は右リール（1～21）")}},
-    };
-    int top = legend.top() + 4;
-    for (const auto &line : lines) {
-        int x = legend.left();
-        for (const auto &[sample, text] : line) {
-            if (sample) {
-                const QRect box(x + 3, top + (lineHeight - swatch) / 2, swatch, swatch);
-                sample(box);
-                x = box.right() + 9;
-            }
-            const QRect room(x, top, metrics.horizontalAdvance(text), lineHeight);
-            painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, text);
-            x = room.right() + 20;
+    std::vector<LegendPlace> places;
+    // Each group on a line of its own; an entry that would run past the
+    // right edge starts the next line, and a caption wider than the legend
+    // wraps.
+    int x = 0;
+    int top = 4;
+    int bottom = top;
+    for (const LegendEntry &entry : legendEntries()) {
+        const int sampleWidth = entry.sample == LegendEntry::Sample::None ? 0 : swatch + 11;
+        const int textWidth = metrics.horizontalAdvance(entry.text);
+        if (x > 0 && (entry.startsGroup || x + sampleWidth + textWidth > width)) {
+            x = 0;
+            top = bottom;
         }
-        top += lineHeight;
+        LegendPlace place {entry, {}, {}};
+        if (sampleWidth > 0)
+            place.sample = QRect(x + 3, top + (lineHeight - swatch) / 2, swatch, swatch);
+        const int room = std::max(1, width - x - sampleWidth);
+        const int textHeight = std::max(
+                lineHeight, metrics.boundingRect(QRect(0, 0, room, 0), Qt::TextWordWrap, entry.text).height() + 4);
+        place.text = QRect(x + sampleWidth, top, std::min(textWidth, room), textHeight);
+        places.push_back(place);
+        x = place.text.right() + 1 + 20;
+        bottom = std::max(bottom, top + textHeight);
+    }
+    if (height)
+        *height = bottom;
+    return places;
+}
+
+QList<QRect> PatternMapView::legendCaptionRects() const
+{
+    const QPoint origin = m_geometry.legendRect().topLeft();
+    QList<QRect> rects;
+    for (const LegendPlace &place : placeLegend(m_geometry.legendRect().width()))
+        rects.append(place.text.translated(origin));
+    return rects;
+}
+
+void PatternMapView::paintLegend(QPainter &painter) const
+{
+    const QRect legend = m_geometry.legendRect();
+    painter.setPen(palette().windowText().color());
+    for (const LegendPlace &place : placeLegend(legend.width())) {
+        const QRect box = place.sample.translated(legend.topLeft());
+        switch (place.entry.sample) {
+        case LegendEntry::Sample::None:
+            break;
+        case LegendEntry::Sample::Family:
+            paintCell(painter, box, place.entry.family, true, false);
+            break;
+        case LegendEntry::Sample::Seen:
+            paintCell(painter, box, 0, true, false);
+            break;
+        case LegendEntry::Sample::Unseen:
+            paintCell(painter, box, 0, false, false);
+            break;
+        case LegendEntry::Sample::OftenWrong:
+            paintCell(painter, box, 0, true, true);
+            break;
+        case LegendEntry::Sample::OnReels:
+            paintCell(painter, box, 0, true, false);
+            paintReelRing(painter, box);
+            break;
+        case LegendEntry::Sample::Cursor:
+            paintCell(painter, box, 0, true, false);
+            paintCursorRing(painter, box, 2);
+            break;
+        }
+        const bool wraps = fontMetrics().horizontalAdvance(place.entry.text) > place.text.width();
+        painter.drawText(place.text.translated(legend.topLeft()),
+                         Qt::AlignLeft | Qt::AlignVCenter | (wraps ? Qt::TextWordWrap : 0), place.entry.text);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class QAction;
 
@@ -37,6 +38,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // Where the legend's captions stand, in the view.
+    QList<QRect> legendCaptionRects() const;
 
 signals:
     // The player put the cursor on a pattern, by click or key.
@@ -55,10 +58,29 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    struct LegendEntry
+    {
+        enum class Sample { None, Family, Seen, Unseen, OftenWrong, OnReels, Cursor };
+        Sample sample;
+        char family;
+        QString text;
+        bool startsGroup;
+    };
+    // An entry, its sample's box and its caption's room, in the legend.
+    struct LegendPlace
+    {
+        LegendEntry entry;
+        QRect sample;
+        QRect text;
+    };
+
     void installKeys();
     void relayout();
     int titleHeight() const;
-    int legendHeight() const;
+    // The legend's height in a view `viewWidth` wide with cells of `pitch`.
+    int legendHeight(int viewWidth, int pitch) const;
+    std::vector<LegendEntry> legendEntries() const;
+    std::vector<LegendPlace> placeLegend(int width, int *height = nullptr) const;
     void select(int patternIndex);
     void updateCell(int patternIndex);
     void cursorMoved(int from, int to);
@@ -71,6 +93,8 @@ private:
     PatternMap &m_map;
     PatternMapGeometry m_geometry;
     QAction *m_moveAction;
+    int m_leastHeight = 0;
+    bool m_laidOut = false;
 };
 
 } // namespace sorvex

@@ -10,6 +10,18 @@
 
 namespace sorvex {
 
+namespace {
+
+QString cellsSeenText(MessageCode code, int seen)
+{
+    return SeenCountsModel::tr("%1: %2 中 %3 を確認")
+            .arg(QString::fromLatin1(codeName(code)))
+            .arg(catalogueCellCount(code))
+            .arg(seen);
+}
+
+} // namespace
+
 SeenCountsModel::SeenCountsModel(const StudyProgress &progress, QObject *parent)
     : QAbstractTableModel(parent)
     , m_progress(progress)
@@ -47,11 +59,14 @@ QVariant SeenCountsModel::data(const QModelIndex &index, int role) const
         case TimesShown:
             return m_progress.timesShown(code);
         case CellsSeen:
-            return tr("%1: %2 中 %3 を確認").arg(name).arg(catalogueCellCount(code)).arg(m_progress.cellsSeen(code));
+            return cellsSeenText(code, m_progress.cellsSeen(code));
         }
     }
+    // For a narrow window, where the columns are cut short.
     if (role == Qt::ToolTipRole && index.column() == Text)
         return judgementText(code);
+    if (role == Qt::ToolTipRole && index.column() == CellsSeen)
+        return cellsSeenText(code, m_progress.cellsSeen(code));
     if (role == Qt::TextAlignmentRole) {
         if (index.column() == TimesShown)
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
@@ -60,6 +75,18 @@ QVariant SeenCountsModel::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     }
     return {};
+}
+
+QString SeenCountsModel::widestCellsSeen()
+{
+    QString widest;
+    for (int row = 0; row < messageCodeCount; ++row) {
+        const auto code = static_cast<MessageCode>(row);
+        const QString text = cellsSeenText(code, catalogueCellCount(code));
+        if (text.size() > widest.size())
+            widest = text;
+    }
+    return widest;
 }
 
 QVariant SeenCountsModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -25,6 +25,9 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+    // The longest text the seen column can show, for sizing it.
+    static QString widestCellsSeen();
+
 private:
     const StudyProgress &m_progress;
 };

@@ -152,6 +152,9 @@ QWidget *StudyWindow::buildHistoryPage()
     m_historyJump = installJump(m_historyView, jumpButton);
 
     auto *note = new QLabel(tr("メイン画面に表示したすべての判定（新しい順）"), page);
+    // Wrapped, so that the buttons beside it keep the window narrow enough
+    // for the room beside the main window.
+    note->setWordWrap(true);
     auto *footer = new QHBoxLayout;
     footer->addWidget(note, 1);
     footer->addWidget(jumpButton);
@@ -167,12 +170,15 @@ QWidget *StudyWindow::buildSeenPage()
     auto *page = new QWidget(m_tabs);
     m_seenView = newStudyTable(page, "seenCountsView", tr("確認状況"), m_seenModel);
     fitColumn(m_seenView, SeenCountsModel::Code, QStringLiteral("W13"));
-    fitColumn(m_seenView, SeenCountsModel::Text, widestJudgementText());
     fitColumn(m_seenView, SeenCountsModel::TimesShown, QStringLiteral("0000000"));
-    m_seenView->horizontalHeader()->setStretchLastSection(true);
+    fitColumn(m_seenView, SeenCountsModel::CellsSeen, SeenCountsModel::widestCellsSeen());
+    // The counts stay whole; the judgement gives way, elided, with its
+    // whole text in the tool tip.
+    m_seenView->horizontalHeader()->setSectionResizeMode(SeenCountsModel::Text, QHeaderView::Stretch);
 
     m_seenTotal = new QLabel(page);
     m_seenTotal->setObjectName(QStringLiteral("seenTotal"));
+    m_seenTotal->setWordWrap(true);
     auto *reset = new QPushButton(tr("記録を消去…"), page);
     reset->setObjectName(QStringLiteral("resetProgress"));
     reset->setAccessibleName(tr("記録を消去"));

@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>直近 %1 回の誤差（ms、目押しの窓の中央から）</source>
-        <translation>Errors of the last %1 stops (ms from the middle of the target window)</translation>
+        <translation>Last %1 errors (ms from the middle of the target window)</translation>
     </message>
     <message>
         <source>まだ記録がありません。</source>
@@ -839,15 +839,8 @@ The reel had moved on %n symbols after the press; it was put back where it was p
     </message>
     <message>
         <source>ビタ率</source>
-        <translation>On target %</translation>
-    </message>
-    <message>
-        <source>平均誤差（コマ）</source>
-        <translation>Mean (symbols)</translation>
-    </message>
-    <message>
-        <source>平均誤差（ms）</source>
-        <translation>Mean (ms)</translation>
+        <translation>On target
+(%)</translation>
     </message>
     <message>
         <source>%1リール</source>
@@ -856,6 +849,18 @@ The reel had moved on %n symbols after the press; it was put back where it was p
     <message>
         <source>全体</source>
         <translation>All</translation>
+    </message>
+    <message>
+        <source>平均誤差
+（コマ）</source>
+        <translation>Mean
+(symbols)</translation>
+    </message>
+    <message>
+        <source>平均誤差
+（ms）</source>
+        <translation>Mean
+(ms)</translation>
     </message>
 </context>
 <context>
@@ -870,11 +875,13 @@ The reel had moved on %n symbols after the press; it was put back where it was p
     </message>
     <message>
         <source>平均（コマ）</source>
-        <translation>Mean (symbols)</translation>
+        <translation>Mean
+(symbols)</translation>
     </message>
     <message>
         <source>平均（ms）</source>
-        <translation>Mean (ms)</translation>
+        <translation>Mean
+(ms)</translation>
     </message>
 </context>
 <context>
@@ -1373,7 +1380,7 @@ The patterns you see by spinning the reels or moving them with ▲▼ are counte
     </message>
     <message>
         <source>W ボーナス確定 (1)</source>
-        <translation>W bonus confirmed (1)</translation>
+        <translation>W bonus (1)</translation>
     </message>
     <message>
         <source>P 小役・リプレイ (2)</source>
@@ -1421,7 +1428,7 @@ The patterns you see by spinning the reels or moving them with ▲▼ are counte
     </message>
     <message>
         <source>判定の種類（W・P・U・N）</source>
-        <translation>Judgement family (W, P, U, N)</translation>
+        <translation>Family (W, P, U, N)</translation>
     </message>
     <message>
         <source>問題の種類</source>

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QImage>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -54,6 +55,8 @@ private slots:
     void aClickSelectsAndADoubleClickAsksToMove();
     void enterAsksToMoveOnlyWhileAllowed();
     void hoverShowsCodeAndText();
+    void theLegendFlowsToFitTheWidth_data();
+    void theLegendFlowsToFitTheWidth();
     void everyCellIsAnAccessibleChild();
     void theListShowsThePatternTheMapSelects();
 
@@ -248,6 +251,41 @@ void TestPatternMapView::hoverShowsCodeAndText()
     QHelpEvent elsewhere(QEvent::ToolTip, legend, m_view->mapToGlobal(legend));
     QApplication::sendEvent(m_view.get(), &elsewhere);
     QVERIFY(QToolTip::text().contains(QStringLiteral("PgUp")));
+}
+
+void TestPatternMapView::theLegendFlowsToFitTheWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("flows");
+    // Wide, each of its three groups on one line; at the least width on
+    // more.
+    QTest::newRow("wide") << 940 << false;
+    QTest::newRow("least") << 0 << true;
+}
+
+void TestPatternMapView::theLegendFlowsToFitTheWidth()
+{
+    QFETCH(int, width);
+    QFETCH(bool, flows);
+    const int least = m_view->minimumSizeHint().width();
+    m_view->resize(std::max(width, least), 560);
+    QTRY_COMPARE(m_view->width(), std::max(width, least));
+    // Laid out at that width, it asks for the height its legend now takes.
+    QVERIFY(m_view->minimumSizeHint().height() <= m_view->height());
+
+    const QRect legend = m_view->mapGeometry().legendRect();
+    QVERIFY(m_view->rect().contains(legend));
+    const QList<QRect> captions = m_view->legendCaptionRects();
+    QSet<int> tops;
+    for (qsizetype i = 0; i < captions.size(); ++i) {
+        QVERIFY2(legend.contains(captions[i]), qPrintable(QStringLiteral("caption %1").arg(i)));
+        for (qsizetype j = 0; j < i; ++j)
+            QVERIFY(!captions[i].intersects(captions[j]));
+        tops.insert(captions[i].top());
+    }
+    // The note wraps within its one caption.
+    const int lines = int(tops.size()) + (captions.last().height() > captions.first().height() ? 1 : 0);
+    QCOMPARE(lines > 3, flows);
 }
 
 void TestPatternMapView::everyCellIsAnAccessibleChild()
