@@ -6,6 +6,7 @@
 #include "charttablemodel.h"
 #include "progresschartview.h"
 
+#include "platform/flowlayout.h"
 #include "platform/messagebox.h"
 #include "record/studyrecord.h"
 #include "review/studyday.h"
@@ -85,16 +86,17 @@ ProgressPage::ProgressPage(StudyRecord &record, QWidget *parent)
     chartLabel->setBuddy(m_chartChooser);
     auto *rangeLabel = new QLabel(tr("期間(&D):"), this);
     rangeLabel->setBuddy(m_rangeChooser);
-    auto *choices = new QHBoxLayout;
-    choices->addWidget(chartLabel);
-    // The chart's name may be cut short rather than make the study window
-    // too wide to stand beside the main window; its list shows it whole.
-    m_chartChooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_chartChooser->setMinimumContentsLength(8);
-    choices->addWidget(m_chartChooser, 1);
-    choices->addSpacing(12);
-    choices->addWidget(rangeLabel);
-    choices->addWidget(m_rangeChooser);
+    // On one line where the study window is wide, else on two or three:
+    // the window stands beside the main window, and is often narrow.
+    auto *choices = new FlowLayout;
+    auto *chartChoice = new QHBoxLayout;
+    chartChoice->addWidget(chartLabel);
+    chartChoice->addWidget(m_chartChooser, 1);
+    choices->addLayout(chartChoice);
+    auto *rangeChoice = new QHBoxLayout;
+    rangeChoice->addWidget(rangeLabel);
+    rangeChoice->addWidget(m_rangeChooser, 1);
+    choices->addLayout(rangeChoice);
     choices->addWidget(m_save);
 
     m_guidance->setText(tr("まだ記録がありません。\n\n"
