@@ -46,8 +46,9 @@ void createPatternCodes(QSqlQuery &query)
 
 // The fixture's rows, i = 0 .. :count - 1, each with its pattern from the
 // walk of fixturePattern(), a minute apart from :start.
-constexpr auto walk = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < :count), "
-                      "p(i, pattern) AS (SELECT i, i * 4001 % 9261 FROM n) ";
+constexpr auto walk
+        = "WITH RECURSIVE n(i) AS (SELECT 0 WHERE :count > 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < :count), "
+          "p(i, pattern) AS (SELECT i, i * 4001 % 9261 FROM n) ";
 constexpr auto walkTime = "strftime('%Y-%m-%dT%H:%M:%fZ', :start, '+' || (i * 60) || ' seconds')";
 
 // Runs a statement over the walk.
@@ -187,7 +188,7 @@ void fillAnswers(const QString &path, qint64 count, const QDateTime &firstTime, 
         // The cards fall due from a week before the last day to a month
         // after it; one in six being relearnt, one in six learnt anew.
         query.prepare(QStringLiteral(
-                "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < :cards) "
+                "WITH RECURSIVE n(i) AS (SELECT 0 WHERE :cards > 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < :cards) "
                 "INSERT INTO review_card (card, phase, stability, difficulty, due, last_answer, last_review, "
                 "answers, lapses) "
                 "SELECT i * 3, CASE i % 6 WHEN 0 THEN 'relearning' WHEN 1 THEN 'learning' ELSE 'review' END, "
@@ -214,11 +215,16 @@ bool writeFileBytes(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// Grows whenever the fixture's rows change, so that a benchmark never reads
+// a cached record made by an earlier fixture.
+constexpr int fixtureRevision = 2;
+
 QString cachedFixture(const QString &name, qint64 rows, qint64 answers)
 {
     const QString path = QDir(QDir::tempPath())
-                                 .filePath(QStringLiteral("sorvex-bench-record-v%1-%2.sqlite")
+                                 .filePath(QStringLiteral("sorvex-bench-record-v%1-f%2-%3.sqlite")
                                                    .arg(recordschema::currentVersion())
+                                                   .arg(fixtureRevision)
                                                    .arg(name));
     if (QFile::exists(path))
         return path;

@@ -47,6 +47,7 @@ private slots:
     void othersRowsArriveOnRefresh();
     void clearedElsewhereIsReadAgain();
     void scrollingToTheOldestHoldsOnlyAFewPages();
+    void aFixtureOfNoRowsLeavesTheHistoryEmpty();
 
 private:
     QString path() const { return m_dir->filePath(QStringLiteral("record.sqlite")); }
@@ -228,6 +229,15 @@ void TestHistoryPageModel::scrollingToTheOldestHoldsOnlyAFewPages()
     QCOMPARE(text(model, count - 1, HistoryPageModel::Pattern), patternText(fixturePattern(0)));
     QVERIFY(!model.historyRow(count));
     QVERIFY(model.heldPages() <= HistoryPageModel::cachedPages);
+}
+
+// The benchmarks' "empty" record is made by the same fixture.
+void TestHistoryPageModel::aFixtureOfNoRowsLeavesTheHistoryEmpty()
+{
+    fillHistory(path(), 0, fixtureTime(0));
+    StudyRecord record(path());
+    QCOMPARE(record.historyCount(), 0);
+    QCOMPARE(HistoryPageModel(record).rowCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestHistoryPageModel)
