@@ -9,7 +9,7 @@
 #
 #   installed_program.sh BUILD_DIR VERSION
 #
-# Exits 77 (skipped) when xvfb-run or xdotool is missing.
+# Exits 77 (skipped) when Xvfb or xdotool is missing.
 set -euo pipefail
 
 fail() {
@@ -47,8 +47,9 @@ press_return_in() {
     xdotool key Return
 }
 
-# The GUI part, run under xvfb-run: the disclaimer, its OK (Return), the
-# main window, then the manual viewer through the Readme button.
+# The GUI part, run on an X server of its own: the disclaimer, its OK
+# (Return), the main window, then the manual viewer through the Readme
+# button.
 # `complete` expects every file to load; `no-lamp` expects the report of
 # the missing lamp picture and the end with status 1.
 drive() {
@@ -99,7 +100,7 @@ fi
 
 build=$1
 version=$2
-for tool in xvfb-run xdotool; do
+for tool in Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
@@ -130,15 +131,36 @@ if command -v man >/dev/null; then
     done
 fi
 
+# Runs the command on an X server of its own. With -displayfd the server
+# picks a free display number itself and tells it once it accepts clients:
+# xvfb-run -a picks the number first and starts its server after, so
+# another server may take that number in between.
+on_private_display() {
+    local number="$work/display-number"
+    : >"$number"
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$number" 2>"$work/xvfb.log" &
+    local server=$!
+    for _ in $(seq 100); do
+        [ -s "$number" ] || ! kill -0 "$server" 2>/dev/null && break
+        sleep 0.1
+    done
+    [ -s "$number" ] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+    local status=0
+    DISPLAY=":$(head -n 1 "$number")" "$@" || status=$?
+    kill "$server"
+    wait "$server" 2>/dev/null || true
+    return "$status"
+}
+
 # From an empty folder, with the system's data folders pointing nowhere, the
 # files can come only from the installed data folder beside the program.
 mkdir "$work/empty" "$work/no-data"
 export XDG_DATA_HOME="$work/no-data" XDG_DATA_DIRS="$work/no-data"
 unset QT_QPA_PLATFORM
-xvfb-run -a -s "-screen 0 1024x768x24" "$0" --drive "$prefix/bin/sorvex" "$work/empty" complete
+on_private_display "$0" --drive "$prefix/bin/sorvex" "$work/empty" complete
 
 # The same without the installed lamp picture must fail, so the run above
 # did read the installed files.
 rm "$prefix/share/sorvex/win.bmp"
-xvfb-run -a -s "-screen 0 1024x768x24" "$0" --drive "$prefix/bin/sorvex" "$work/empty" no-lamp
+on_private_display "$0" --drive "$prefix/bin/sorvex" "$work/empty" no-lamp
 echo "installed sorvex loaded its pictures and manual from $prefix/share/sorvex"
