@@ -57,6 +57,10 @@ ErrorHistogramChart::ErrorHistogramChart(QWidget *parent)
     series->attachAxis(m_bins);
     series->attachAxis(m_counts);
     m_counts->setLabelFormat(QStringLiteral("%d"));
+    // Qt Charts cuts an upright label short by the room it measured while the
+    // labels were level, which leaves only "…" under every bin; the angle is
+    // chosen so that whole labels never overlap.
+    m_bins->setTruncateLabels(false);
     connect(chart, &QChart::plotAreaChanged, this, &ErrorHistogramChart::turnLabelsToFit);
     setRenderHint(QPainter::Antialiasing);
     setAccessibleName(chart->title());
